@@ -1,0 +1,15 @@
+#pragma once
+// Every command group of codefilter-cli registers itself here.
+
+#include "cli/cli_io.h"
+
+namespace cf::cli {
+
+// Number model: indicator, category, feature, ratio, values, has, count.
+void registerNumberCommands(CLI::App& app, CliIo& io);
+
+inline void registerAllCommands(CLI::App& app, CliIo& io) {
+    registerNumberCommands(app, io);
+}
+
+}  // namespace cf::cli
