@@ -8,8 +8,12 @@ namespace cf::cli {
 // Number model: indicator, category, feature, ratio, values, has, count.
 void registerNumberCommands(CLI::App& app, CliIo& io);
 
+// Betting plan calculator: plan.
+void registerPlanCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
+    registerPlanCommands(app, io);
 }
 
 }  // namespace cf::cli

@@ -1,0 +1,51 @@
+#pragma once
+// How the program's workflows talk to the user. Every box is captioned
+// "系统提示"; the Qt layer, the command line and the tests implement this.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cf::app {
+
+inline constexpr std::string_view kMessageCaption = "系统提示";
+
+// One entry of a file dialog's type list: "投注结果文件(*.3dc)" with its masks.
+struct FileType {
+    std::string description;
+    std::vector<std::string> masks;  // "*.3dc"
+};
+
+struct FileDialogRequest {
+    std::string title;
+    std::filesystem::path folder;       // starting folder
+    std::string proposedName;           // save dialogs only
+    std::vector<FileType> types;
+    int typeIndex = 0;                  // the type shown first
+};
+
+struct FileDialogAnswer {
+    std::filesystem::path file;
+    int typeIndex = 0;  // the type the user chose
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    virtual void information(std::string_view text) = 0;
+    virtual void warning(std::string_view text) = 0;
+    virtual void error(std::string_view text) = 0;
+    // Yes/No question; true for Yes.
+    virtual bool question(std::string_view text) = 0;
+
+    // Nothing when the user cancels.
+    virtual std::optional<FileDialogAnswer> openFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<FileDialogAnswer> saveFile(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                              const std::filesystem::path& start) = 0;
+};
+
+}  // namespace cf::app

@@ -1,0 +1,71 @@
+#include "ui/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+namespace {
+
+QString filterText(const app::FileType& type) {
+    QStringList masks;
+    for (const auto& m : type.masks) masks << qs(m);
+    return qs(type.description) + " (" + masks.join(' ') + ")";
+}
+
+}  // namespace
+
+void QtDialogs::information(std::string_view text) {
+    QMessageBox::information(parent_, qs(app::kMessageCaption), qs(text));
+}
+
+void QtDialogs::warning(std::string_view text) {
+    QMessageBox::warning(parent_, qs(app::kMessageCaption), qs(text));
+}
+
+void QtDialogs::error(std::string_view text) {
+    QMessageBox::critical(parent_, qs(app::kMessageCaption), qs(text));
+}
+
+bool QtDialogs::question(std::string_view text) {
+    return QMessageBox::question(parent_, qs(app::kMessageCaption), qs(text), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<app::FileDialogAnswer> QtDialogs::fileDialog(const app::FileDialogRequest& request, bool save) {
+    QFileDialog dialog(parent_, qs(request.title), qpath(request.folder));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks its own overwrite question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    QStringList filters;
+    for (const auto& t : request.types) filters << filterText(t);
+    dialog.setNameFilters(filters);
+    if (request.typeIndex >= 0 && request.typeIndex < filters.size()) {
+        dialog.selectNameFilter(filters[request.typeIndex]);
+    }
+    if (save && !request.proposedName.empty()) dialog.selectFile(qs(request.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return app::FileDialogAnswer{dialog.selectedFiles().front().toStdString(),
+                                 static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+}
+
+std::optional<app::FileDialogAnswer> QtDialogs::openFile(const app::FileDialogRequest& request) {
+    return fileDialog(request, false);
+}
+
+std::optional<app::FileDialogAnswer> QtDialogs::saveFile(const app::FileDialogRequest& request) {
+    return fileDialog(request, true);
+}
+
+std::optional<std::filesystem::path> QtDialogs::chooseFolder(std::string_view title,
+                                                             const std::filesystem::path& start) {
+    QString folder = QFileDialog::getExistingDirectory(parent_, qs(title), qpath(start));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,30 @@
+#pragma once
+// The dialogs interface of the workflows, shown as Qt message boxes and file
+// dialogs over a parent window.
+
+#include "app/dialogs.h"
+
+class QWidget;
+
+namespace cf::ui {
+
+class QtDialogs : public app::Dialogs {
+public:
+    explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+
+    void information(std::string_view text) override;
+    void warning(std::string_view text) override;
+    void error(std::string_view text) override;
+    bool question(std::string_view text) override;
+    std::optional<app::FileDialogAnswer> openFile(const app::FileDialogRequest& request) override;
+    std::optional<app::FileDialogAnswer> saveFile(const app::FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> chooseFolder(std::string_view title,
+                                                      const std::filesystem::path& start) override;
+
+private:
+    std::optional<app::FileDialogAnswer> fileDialog(const app::FileDialogRequest& request, bool save);
+
+    QWidget* parent_;
+};
+
+}  // namespace cf::ui
