@@ -41,7 +41,8 @@ std::string_view trimBlanks(std::string_view text) {
 
 }  // namespace
 
-TExtIniFile::TExtIniFile(std::filesystem::path fileName) : fileName_(std::move(fileName)) {
+TExtIniFile::TExtIniFile(std::filesystem::path fileName, Start start) : fileName_(std::move(fileName)) {
+    if (start == Start::Empty) return;
     if (auto lines = readTextLines(fileName_)) lines_ = std::move(*lines);
 }
 

@@ -23,8 +23,11 @@ public:
 
 class TExtIniFile {
 public:
-    // Loads the file when it exists, else starts empty.
-    explicit TExtIniFile(std::filesystem::path fileName);
+    enum class Start { LoadFile, Empty };
+
+    // Loads the file when it exists, else starts empty. With Start::Empty the
+    // file's old content is ignored, so the next save replaces it whole.
+    explicit TExtIniFile(std::filesystem::path fileName, Start start = Start::LoadFile);
 
     const std::filesystem::path& fileName() const { return fileName_; }
     const std::vector<std::string>& lines() const { return lines_; }

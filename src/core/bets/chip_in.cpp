@@ -1,0 +1,126 @@
+#include "core/bets/chip_in.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/number/code.h"
+
+namespace cf::bets {
+
+namespace {
+
+constexpr std::string_view kInfo = "投注信息";
+constexpr std::string_view kNumbers = "投注号码";
+constexpr std::string_view kType = "投注类型";
+constexpr std::array<std::string_view, 3> kPositionKeys = {"第一位(百)", "第二位(十)", "第三位(个)"};
+constexpr std::array<std::string_view, 3> kEmptyPositionMessages = {
+    "请选择投第一位投注号码。", "请选择投第二位投注号码。", "请选择投第三位投注号码。"};
+
+// "0358" is stored as "0 3 5 8".
+std::string spaced(const std::string& selection) {
+    std::string out;
+    for (char c : selection) {
+        if (!out.empty()) out += ' ';
+        out += c;
+    }
+    return out;
+}
+
+std::string withoutBlanks(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    return text;
+}
+
+CodeList straightCodes(const Selections& s) {
+    return Expand(joinSelections(s));
+}
+
+// One box pass: the combinations of `shape`, each box form once.
+void appendBoxPass(const CodeList& combinations, bool (*shape)(std::string_view), CodeList& out) {
+    for (const auto& code : combinations) {
+        if (!shape(code)) continue;
+        std::string box = number::SortDigits(code);
+        if (std::find(out.begin(), out.end(), box) == out.end()) out.push_back(box);
+    }
+}
+
+}  // namespace
+
+TChipIn::TChipIn(WorkingFiles files, std::string betDate)
+    : betDate(std::move(betDate)), result_(std::move(files)) {}
+
+void TChipIn::setSelections(const Selections& s) {
+    for (size_t i = 0; i < s.size(); ++i) selections_[i] = distinctInOrder(s[i]);
+}
+
+base::Status TChipIn::Generate() {
+    for (size_t i = 0; i < selections_.size(); ++i) {
+        if (selections_[i].empty()) return base::Status::failure(std::string(kEmptyPositionMessages[i]));
+    }
+    CodeList combinations = straightCodes(selections_);
+    if (playType == PlayType::Straight) {
+        result_.setCodes(std::move(combinations));
+    } else {
+        using Test = bool (*)(std::string_view);
+        CodeList box;
+        if (boxSubtype != kBoxGroup6) appendBoxPass(combinations, static_cast<Test>(number::IsGroup3), box);
+        if (boxSubtype != kBoxGroup3) appendBoxPass(combinations, static_cast<Test>(number::IsGroup6), box);
+        result_.setCodes(std::move(box));
+    }
+    return result_.SaveCurrent();
+}
+
+void TChipIn::Reset() {
+    issue.clear();
+    drawDate.clear();
+    selections_ = {};
+    result_.clear();
+    unitPrice = kBetPrice;
+    playType = PlayType::Straight;
+}
+
+std::string TChipIn::PlayTypeText() const {
+    if (playType == PlayType::Straight) return "单选投注";
+    static const std::array<std::string, 3> box = {"组选投注", "组3 投注", "组6 投注"};
+    return box[static_cast<size_t>(std::clamp(boxSubtype, 0, 2))];
+}
+
+void TChipIn::writeSettings(base::TExtIniFile& ini) const {
+    ini.writeString(kInfo, "投注期号", issue);
+    ini.writeString(kInfo, "开奖日期", drawDate);
+    ini.writeInteger(kInfo, "投注数量", Count());
+    ini.writeInteger(kInfo, "投注单价", unitPrice);
+    ini.writeInteger(kInfo, "投注金额", Amount());
+    for (size_t i = 0; i < kPositionKeys.size(); ++i) ini.writeString(kNumbers, kPositionKeys[i], spaced(selections_[i]));
+    ini.writeInteger(kType, "类型", static_cast<int>(playType));
+}
+
+void TChipIn::readSettings(const base::TExtIniFile& ini) {
+    issue = ini.readString(kInfo, "投注期号", "");
+    drawDate = ini.readString(kInfo, "开奖日期", "");
+    unitPrice = ini.readInteger(kInfo, "投注单价", 0);
+    Selections s;
+    for (size_t i = 0; i < kPositionKeys.size(); ++i) s[i] = withoutBlanks(ini.readString(kNumbers, kPositionKeys[i], ""));
+    setSelections(s);
+    playType = ini.readInteger(kType, "类型", 0) == 1 ? PlayType::Box : PlayType::Straight;
+}
+
+base::Status TChipIn::SaveSettings(const std::filesystem::path& file) const {
+    base::TExtIniFile ini(file, base::TExtIniFile::Start::Empty);
+    ini.setSaveOnWrite(false);
+    writeSettings(ini);
+    try {
+        ini.save();
+    } catch (const base::IniWriteError& e) {
+        return base::Status::failure(e.what());
+    }
+    return base::Status::success();
+}
+
+base::Status TChipIn::LoadSettings(const std::filesystem::path& file) {
+    if (!std::filesystem::exists(file)) return base::Status::failure("文件不存在。");
+    readSettings(base::TExtIniFile(file));
+    return base::Status::success();
+}
+
+}  // namespace cf::bets

@@ -1,0 +1,18 @@
+#pragma once
+// The common ending of the result-list operations (complement, +1/-1, quick
+// filters): the absolute-keep codes are read first; afterwards the removed
+// codes go to "~FltTZ.3d", the absolute-keep codes come back and the set is
+// written to "~CurTZ.3d".
+
+#include <functional>
+
+#include "base/status.h"
+#include "core/bets/t3d_result.h"
+
+namespace cf::bets {
+
+using ListOperation = std::function<CodeSplit(const CodeList&)>;
+
+base::Status applyListOperation(T3DResult& set, const ListOperation& operation);
+
+}  // namespace cf::bets
