@@ -8,11 +8,15 @@ namespace cf::cli {
 // Number model: indicator, category, feature, ratio, values, has, count.
 void registerNumberCommands(CLI::App& app, CliIo& io);
 
+// Bets: generate, convert.
+void registerBetCommands(CLI::App& app, CliIo& io);
+
 // Betting plan calculator: plan.
 void registerPlanCommands(CLI::App& app, CliIo& io);
 
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
+    registerBetCommands(app, io);
     registerPlanCommands(app, io);
 }
 

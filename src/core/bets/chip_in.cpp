@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/number/code.h"
 
 namespace cf::bets {
 
@@ -13,9 +12,6 @@ constexpr std::string_view kInfo = "投注信息";
 constexpr std::string_view kNumbers = "投注号码";
 constexpr std::string_view kType = "投注类型";
 constexpr std::array<std::string_view, 3> kPositionKeys = {"第一位(百)", "第二位(十)", "第三位(个)"};
-constexpr std::array<std::string_view, 3> kEmptyPositionMessages = {
-    "请选择投第一位投注号码。", "请选择投第二位投注号码。", "请选择投第三位投注号码。"};
-
 // "0358" is stored as "0 3 5 8".
 std::string spaced(const std::string& selection) {
     std::string out;
@@ -31,19 +27,6 @@ std::string withoutBlanks(std::string text) {
     return text;
 }
 
-CodeList straightCodes(const Selections& s) {
-    return Expand(joinSelections(s));
-}
-
-// One box pass: the combinations of `shape`, each box form once.
-void appendBoxPass(const CodeList& combinations, bool (*shape)(std::string_view), CodeList& out) {
-    for (const auto& code : combinations) {
-        if (!shape(code)) continue;
-        std::string box = number::SortDigits(code);
-        if (std::find(out.begin(), out.end(), box) == out.end()) out.push_back(box);
-    }
-}
-
 }  // namespace
 
 TChipIn::TChipIn(WorkingFiles files, std::string betDate)
@@ -54,19 +37,9 @@ void TChipIn::setSelections(const Selections& s) {
 }
 
 base::Status TChipIn::Generate() {
-    for (size_t i = 0; i < selections_.size(); ++i) {
-        if (selections_[i].empty()) return base::Status::failure(std::string(kEmptyPositionMessages[i]));
-    }
-    CodeList combinations = straightCodes(selections_);
-    if (playType == PlayType::Straight) {
-        result_.setCodes(std::move(combinations));
-    } else {
-        using Test = bool (*)(std::string_view);
-        CodeList box;
-        if (boxSubtype != kBoxGroup6) appendBoxPass(combinations, static_cast<Test>(number::IsGroup3), box);
-        if (boxSubtype != kBoxGroup3) appendBoxPass(combinations, static_cast<Test>(number::IsGroup6), box);
-        result_.setCodes(std::move(box));
-    }
+    auto generated = generateCodes(selections_, playType, boxSubtype);
+    if (auto* empty = std::get_if<EmptyPosition>(&generated)) return base::Status::failure(empty->message);
+    result_.setCodes(std::move(std::get<CodeList>(generated)));
     return result_.SaveCurrent();
 }
 

@@ -8,16 +8,11 @@
 
 #include "base/ext_ini_file.h"
 #include "base/status.h"
+#include "core/bets/bet_generation.h"
 #include "core/bets/digit_selection.h"
 #include "core/bets/t3d_result.h"
 
 namespace cf::bets {
-
-enum class PlayType { Straight = 0, Box = 1 };
-// Box subtypes: 0 "组选合投" (组三 and 组六), 1 "组３单投", 2 "组６单投".
-inline constexpr int kBoxBoth = 0;
-inline constexpr int kBoxGroup3 = 1;
-inline constexpr int kBoxGroup6 = 2;
 
 inline constexpr int kBetPrice = 2;  // yuan per bet
 

@@ -1,0 +1,34 @@
+#pragma once
+// The file commands of the bet set and the bet settings: "保存投注结果",
+// "将投注结果发送到", "调出投注结果", "保存投注设置", "调出投注设置".
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "app/file_chooser.h"
+#include "core/bets/chip_in.h"
+
+namespace cf::app {
+
+struct BetFileContext {
+    Dialogs& dialogs;
+    FileChooser& chooser;
+    bets::TChipIn& chip;
+    std::filesystem::path userFolder;
+    std::string gameName;
+};
+
+// The four trailer lines of a saved bet result.
+std::vector<std::string> betResultTrailer(const bets::TChipIn& chip);
+
+void saveBetResult(BetFileContext& ctx);
+void sendBetResultTo(BetFileContext& ctx);
+// True when the bet set was replaced (the list and counts need a refresh).
+bool loadBetResult(BetFileContext& ctx);
+void saveBetSettings(BetFileContext& ctx);
+// True when the settings were loaded (step ① shows them again).
+bool loadBetSettings(BetFileContext& ctx);
+
+}  // namespace cf::app

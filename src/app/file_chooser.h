@@ -1,0 +1,44 @@
+#pragma once
+// The shared open and save dialogs of the program's windows: they start on
+// the file type chosen last (remembered in the configuration), complete a
+// name typed without extension, and ask before overwriting a file.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "base/ext_ini_file.h"
+
+namespace cf::app {
+
+// "文本文件(*.Txt)|*.Txt|所有文件(*.*)|*.*" as a list of file types.
+std::vector<FileType> parseFileTypes(std::string_view filter);
+
+class FileChooser {
+public:
+    FileChooser(Dialogs& dialogs, base::TExtIniFile& config) : dialogs_(dialogs), config_(config) {}
+
+    // Nothing when cancelled. Remembers the file type in use.
+    std::optional<std::filesystem::path> ChooseOpenFile(std::string_view filter,
+                                                        const std::optional<std::filesystem::path>& folder);
+
+    // Nothing when cancelled or when the user declines to overwrite. A path
+    // without any "." gets "." + `defaultExtension`.
+    std::optional<std::filesystem::path> ChooseSaveFile(std::string_view filter,
+                                                        const std::optional<std::filesystem::path>& folder,
+                                                        std::string_view defaultExtension,
+                                                        std::string_view proposedName);
+
+private:
+    FileDialogRequest request(std::string_view filter, const std::optional<std::filesystem::path>& folder) const;
+
+    Dialogs& dialogs_;
+    base::TExtIniFile& config_;
+};
+
+inline constexpr std::string_view kOverwriteQuestion = "该文件已经存在,确实要覆盖吗？\r\n";
+
+}  // namespace cf::app

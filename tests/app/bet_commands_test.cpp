@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "app/bet_command.h"
+#include "app/bet_file_commands.h"
+#include "app/result_list_commands.h"
+#include "base/gbk.h"
+#include "support/fake_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace cf::app {
+namespace {
+
+using Shown = test::FakeDialogs::Shown;
+
+class BetCommandsTest : public ::testing::Test {
+protected:
+    test::TempDir dir_;
+    base::ProgramFolder folder_{dir_.path()};
+    base::TExtIniFile config_{folder_.path("sschmx.ini")};
+    test::FakeDialogs dialogs_;
+    FileChooser chooser_{dialogs_, config_};
+    bets::TChipIn chip_{bets::WorkingFiles::in(folder_), "2009-01-20"};
+    bets::TUnDoList undo_{bets::WorkingFiles::in(folder_)};
+    BetFileContext ctx_{dialogs_, chooser_, chip_, dir_.path(), "时时彩"};
+    ResultListCommands list_{dialogs_, chip_.result(), undo_};
+
+    void bet(const bets::Selections& s) {
+        ASSERT_TRUE(runBet(chip_, {"080120-012", s, bets::PlayType::Straight, 0}, dialogs_, false));
+    }
+    void chooseFile(const std::filesystem::path& file) { dialogs_.files.push_back(FileDialogAnswer{file, 0}); }
+};
+
+TEST_F(BetCommandsTest, BettingNeedsAnIssueAndShowsTheSummary) {
+    EXPECT_FALSE(runBet(chip_, {"", {"1", "2", "3"}}, dialogs_, true));
+    EXPECT_TRUE(runBet(chip_, {"080120-012", {"12", "3", "456"}}, dialogs_, true));
+    EXPECT_FALSE(runBet(chip_, {"080120-012", {"12", "", "456"}}, dialogs_, true));
+    EXPECT_EQ(dialogs_.shown, (std::vector<Shown>{{"information", "请选择当前投注的期号。"},
+                                                  {"information", "投注方式：单选投注\n\r共产生投注结果: 6注。"},
+                                                  {"information", "请选择投第二位投注号码。"}}));
+    EXPECT_EQ(chip_.issue, "080120012");
+}
+
+TEST_F(BetCommandsTest, SavedResultFormDependsOnTheName) {
+    bet({"1", "2", "3"});
+    struct Case {
+        const char* name;
+        const char* start;  // the file's first bytes
+        bool trailer;
+    };
+    const Case cases[] = {{"a.Txt", "3D|-,-,1,2,3\r\n", false}, {"b.txt", "123\r\n\r\n<END>", true},
+                          {"c", "123\r\n\r\n<END>", true}};
+    for (const auto& c : cases) {
+        chooseFile(dir_ / c.name);
+        saveBetResult(ctx_);
+        std::string file = (dir_ / c.name).string() + (std::string(c.name) == "c" ? ".3d" : "");
+        EXPECT_EQ(test::readBytes(file).rfind(c.start, 0), 0u) << c.name;
+        EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "投注结果保存成功！"}));
+    }
+    EXPECT_EQ(dialogs_.fileRequests.back().proposedName, "(时时彩)080120012投注结果");
+}
+
+TEST_F(BetCommandsTest, AFailedSaveWarnsAndSendingNeedsBets) {
+    bet({"1", "2", "3"});
+    chooseFile(dir_ / "missing-folder" / "a.3dc");
+    saveBetResult(ctx_);
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"warning", "对不起，投注结果保存失败！"}));
+
+    chip_.result().clear();
+    sendBetResultTo(ctx_);
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "请先进行投注操作。"}));
+    bet({"1", "2", "3"});
+    dialogs_.folders.push_back(dir_.path());
+    sendBetResultTo(ctx_);
+    const auto sent = dir_ / "时时彩(080120012).txt";
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "投注结果保存成功！\r\n" + sent.string()}));
+    EXPECT_EQ(test::readBytes(sent).rfind("123\r\n\r\n<END>\r\n\r\n", 0), 0u);
+}
+
+TEST_F(BetCommandsTest, LoadingAResultMirrorsItInBothWorkingFiles) {
+    test::writeBytes(dir_ / "r.3dc", "\r\n123\r\n");
+    chooseFile(dir_ / "r.3dc");
+    EXPECT_TRUE(loadBetResult(ctx_));
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "文件导入成功。"}));
+    EXPECT_TRUE(chip_.result().empty());
+    EXPECT_EQ(test::readBytes(chip_.result().files().incoming), "");
+    chooseFile(dir_ / "none.3dc");
+    EXPECT_FALSE(loadBetResult(ctx_));
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "选择的文件不存在。"}));
+}
+
+TEST_F(BetCommandsTest, SettingsSaveAndLoad) {
+    bet({"0358", "1", "2"});
+    chooseFile(dir_ / "s");
+    saveBetSettings(ctx_);
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "保存投注设置成功！"}));
+    chip_.Reset();
+    chooseFile(dir_ / "s.ssc");
+    EXPECT_TRUE(loadBetSettings(ctx_));
+    EXPECT_EQ(chip_.selections(), (bets::Selections{"0358", "1", "2"}));
+    chooseFile(dir_ / "gone.ssc");
+    EXPECT_FALSE(loadBetSettings(ctx_));
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "文件不存在。"}));
+}
+
+TEST_F(BetCommandsTest, ListOperationsRefuseAnEmptySet) {
+    EXPECT_FALSE(list_.complement());
+    EXPECT_FALSE(list_.shift(1));
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "对不起，请先进行投注操作！"}));
+}
+
+TEST_F(BetCommandsTest, DeletingRowsAsksAndCanBeUndone) {
+    bet({"1", "2", "345"});
+    EXPECT_FALSE(list_.deleteRows({"1 2 3"})) << "answered No";
+    dialogs_.answers.push_back(true);
+    EXPECT_TRUE(list_.deleteRows({"1 2 3", "1 2 5"}));
+    EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"124"}));
+    EXPECT_TRUE(undo_.enabled());
+    EXPECT_TRUE(list_.undo());
+    EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"123", "124", "125"}));
+    EXPECT_FALSE(list_.undo()) << "one level only";
+}
+
+TEST_F(BetCommandsTest, SortToggleAndConversionsRewriteTheWorkingFile) {
+    bet({"12", "1", "2"});
+    EXPECT_TRUE(list_.toggleSort());
+    EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"212", "112"}));
+    EXPECT_TRUE(list_.convert(Conversion::StraightToGroup3));
+    EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"122", "112"}));
+    EXPECT_EQ(test::readBytes(chip_.result().files().current), "122\r\n112\r\n");
+}
+
+}  // namespace
+}  // namespace cf::app

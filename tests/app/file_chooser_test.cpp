@@ -1,0 +1,64 @@
+#include "app/file_chooser.h"
+
+#include <gtest/gtest.h>
+
+#include "app/config_keys.h"
+#include "support/fake_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace cf::app {
+namespace {
+
+class FileChooserTest : public ::testing::Test {
+protected:
+    test::TempDir dir_;
+    base::TExtIniFile config_{dir_ / "sschmx.ini"};
+    test::FakeDialogs dialogs_;
+    FileChooser chooser_{dialogs_, config_};
+
+    void answer(const std::filesystem::path& file, int typeIndex = 0) {
+        dialogs_.files.push_back(FileDialogAnswer{file, typeIndex});
+    }
+};
+
+TEST_F(FileChooserTest, ParsesTheFilterText) {
+    auto types = parseFileTypes("文本文件(*.Txt)|*.Txt|所有文件(*.*)|*.*");
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0].description, "文本文件(*.Txt)");
+    EXPECT_EQ(types[1].masks, std::vector<std::string>{"*.*"});
+}
+
+TEST_F(FileChooserTest, OpenRemembersTheFileTypeAndSaveStartsOnIt) {
+    answer(dir_ / "a.3dc", 1);
+    EXPECT_EQ(chooser_.ChooseOpenFile("A|*.a|B|*.b", dir_.path()), dir_ / "a.3dc");
+    EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1);
+
+    answer(dir_ / "b.b", 0);
+    chooser_.ChooseSaveFile("A|*.a|B|*.b", std::nullopt, "b", "名字");
+    EXPECT_EQ(dialogs_.fileRequests.back().typeIndex, 1);
+    EXPECT_EQ(dialogs_.fileRequests.back().proposedName, "名字");
+    EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1) << "saving does not change the remembered type";
+}
+
+TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionOnlyToNamesWithoutAnyDot) {
+    answer(dir_ / "plan");
+    EXPECT_EQ(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", ""), dir_ / "plan.3dp");
+    std::filesystem::create_directory(dir_ / "my.folder");
+    answer(dir_ / "my.folder" / "plan");
+    EXPECT_EQ(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", ""), dir_ / "my.folder" / "plan");
+    EXPECT_FALSE(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", "")) << "cancelled";
+}
+
+TEST_F(FileChooserTest, OverwritingAsksAndNoCancels) {
+    test::writeBytes(dir_ / "a.3dp", "x");
+    answer(dir_ / "a.3dp");
+    EXPECT_FALSE(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", ""));
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].text, "该文件已经存在,确实要覆盖吗？\r\n" + (dir_ / "a.3dp").string());
+    answer(dir_ / "a.3dp");
+    dialogs_.answers.push_back(true);
+    EXPECT_EQ(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", ""), dir_ / "a.3dp");
+}
+
+}  // namespace
+}  // namespace cf::app
