@@ -1,7 +1,5 @@
 #include "core/bets/list_operation.h"
 
-#include <unordered_set>
-
 #include "core/bets/bet_file.h"
 
 namespace cf::bets {
@@ -10,16 +8,12 @@ base::Status applyListOperation(T3DResult& set, const ListOperation& operation) 
     set.LoadExtra(set.files().absKeep);
     CodeSplit split = operation(set.codes());
     set.setCodes(std::move(split.kept));
+    base::Status saved = set.SaveCurrent();
+    if (saved) saved = WriteBetList(set.files().removed, split.removed);
+    // The absolute-keep codes join the set as shown; the working file keeps
+    // the codes the operation kept.
     set.MergeExtra();
-    // Absolute-keep codes that came back are not removed, and the working
-    // file mirrors the set as shown, kept codes included.
-    std::unordered_set<std::string> present(set.codes().begin(), set.codes().end());
-    CodeList removed;
-    for (auto& code : split.removed) {
-        if (!present.count(code)) removed.push_back(std::move(code));
-    }
-    if (auto s = WriteBetList(set.files().removed, removed); !s) return s;
-    return set.SaveCurrent();
+    return saved;
 }
 
 }  // namespace cf::bets

@@ -1,8 +1,8 @@
 #pragma once
 // The common ending of the result-list operations (complement, +1/-1, quick
-// filters): the absolute-keep codes are read first; afterwards the removed
-// codes go to "~FltTZ.3d", the absolute-keep codes come back and the set is
-// written to "~CurTZ.3d".
+// filters): the absolute-keep codes are read first; afterwards the kept codes
+// go to "~CurTZ.3d", the removed ones to "~FltTZ.3d", and the absolute-keep
+// codes come back into the set.
 
 #include <functional>
 

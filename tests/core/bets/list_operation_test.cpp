@@ -22,12 +22,13 @@ TEST_F(ListOperationTest, WritesKeptAndRemovedAndPutsAbsoluteKeepCodesBack) {
     set_.setCodes({"777", "123", "111", "500"});
     ASSERT_TRUE(applyListOperation(set_, [](const CodeList& c) { return removeShape(c, Shape::Leopard); }).ok());
     EXPECT_EQ(set_.codes(), (CodeList{"123", "500", "777"}));
-    EXPECT_EQ(test::readBytes(files_.removed), "111\r\n");
+    EXPECT_EQ(test::readBytes(files_.current), "123\r\n500\r\n") << "the 777 kept absolutely is not written";
+    EXPECT_EQ(test::readBytes(files_.removed), "777\r\n111\r\n");
 
     ASSERT_TRUE(applyListOperation(set_, complement).ok());
     EXPECT_EQ(set_.size(), 997 + 2) << "the complement plus both absolute-keep codes";
-    EXPECT_EQ(test::readBytes(files_.removed), "500\r\n");
-    EXPECT_EQ(test::readBytes(files_.current).size(), 999u * 5);
+    EXPECT_EQ(test::readBytes(files_.removed), "123\r\n500\r\n777\r\n");
+    EXPECT_EQ(test::readBytes(files_.current).size(), 997u * 5);
 }
 
 TEST_F(ListOperationTest, ComplementOfEverythingLeavesOnlyAbsoluteKeepCodes) {
