@@ -1,0 +1,102 @@
+#include "core/filters/filter_factory.h"
+
+#include "base/ext_ini_file.h"
+#include "base/text_file.h"
+#include "core/filters/comm_filter.h"
+#include "core/filters/filter_kinds.h"
+#include "core/filters/settings_text.h"
+
+namespace cf::filters {
+
+namespace {
+
+size_t characterCount(std::string_view utf8) {
+    size_t n = 0;
+    for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// A filter name is used as part of a file name: it must stay one plain name
+// inside the program folder.
+bool safeFileNamePart(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." && name != "..";
+}
+
+}  // namespace
+
+std::string invalidFilterQuestion(std::string_view name) {
+    return std::string(name) + " 过滤条件设置错误，忽略并继续吗？";
+}
+
+TFilter& TFilterFactory3D::CreateFilter(std::string_view name) {
+    filters_.push_back(createFilterByName(name));
+    return *filters_.back();
+}
+
+TFilter* TFilterFactory3D::FilterAt(int index) const {
+    if (index < 0 || index >= FilterCount()) return nullptr;
+    return filters_[static_cast<size_t>(index)].get();
+}
+
+void TFilterFactory3D::SetFilterSettings(std::string_view name, std::string_view text) {
+    for (auto& filter : filters_) {
+        if (filter->Name == name) {
+            filter->Settings = text;
+            return;
+        }
+    }
+}
+
+bool TFilterFactory3D::PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask) {
+    for (auto& filter : filters_) {
+        if (!filter->Prepare(context) && !ask(invalidFilterQuestion(filter->Name))) return false;
+    }
+    return true;
+}
+
+void TFilterFactory3D::SaveToFile(const std::filesystem::path& file) const {
+    base::TExtIniFile ini(file);
+    for (const auto& filter : filters_) ini.writeString(kFilterSection, filter->Name, toFileForm(filter->Settings));
+}
+
+void TFilterFactory3D::LoadFromFile(const std::filesystem::path& file) {
+    ClearFilters();
+    base::TExtIniFile ini(file);
+    const std::string counted = ini.readString(kToleranceSection, "设置容错", "");
+    const std::string totalOn = ini.readString(kToleranceSection, "总容错", "");
+    std::vector<std::string> keys;
+    ini.readSection(kFilterSection, keys);
+    for (const auto& key : keys) {
+        TFilter& filter = CreateFilter(key);
+        filter.Settings = ini.readString(kFilterSection, key, "");
+        if (auto* common = dynamic_cast<TCommFilter*>(&filter)) {
+            common->ToleranceRows = counted;
+        } else {
+            filter.InTotalTolerance = counted.find(key + "|") != std::string::npos;
+        }
+    }
+    TotalMin = TotalMax = 0;
+    if (totalOn.empty()) return;
+    TotalToleranceOn = totalOn.front() == 'Y';
+    if (!TotalToleranceOn) return;
+    auto min = parseInteger(ini.readString(kToleranceSection, "Min", ""));
+    auto max = parseInteger(ini.readString(kToleranceSection, "Max", ""));
+    if (!min || !max) throw FilterFileError("总容错的 Min/Max 设置错误");
+    TotalMin = *min;
+    TotalMax = *max;
+}
+
+std::string TFilterFactory3D::StoreSettingsText(std::string_view text, std::string_view name) const {
+    if (characterCount(text) <= kLongSettingsLimit || !safeFileNamePart(name)) return std::string(text);
+    auto file = programFolder_ / ("_" + std::string(name) + ".mod");
+    if (!base::writeTextFile(file, text)) return std::string(text);
+    return file.string();
+}
+
+std::string TFilterFactory3D::ResolveSettingsText(std::string_view text) const {
+    auto at = text.find(".mod");
+    if (at == std::string_view::npos || at == 0) return std::string(text);
+    return base::readTextFile(std::filesystem::path(std::string(text))).value_or("");
+}
+
+}  // namespace cf::filters

@@ -1,0 +1,77 @@
+#pragma once
+// TFilterFactory3D: creates filters by display name, keeps them in
+// evaluation order (the order of creation), judges a code under its total
+// tolerance, and reads and writes filter settings files (.flt).
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/filters/filter.h"
+#include "core/filters/total_tolerance.h"
+
+namespace cf::filters {
+
+inline constexpr std::string_view kFilterSection = "过滤";
+inline constexpr std::string_view kToleranceSection = "容错";
+inline constexpr std::size_t kLongSettingsLimit = 2000;
+
+// A settings file the factory cannot use (a set total tolerance without
+// numeric "Min" and "Max").
+class FilterFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Asked when a filter's settings are empty or invalid; true goes on.
+using InvalidFilterQuestion = std::function<bool(const std::string& question)>;
+
+// name + " 过滤条件设置错误，忽略并继续吗？"
+std::string invalidFilterQuestion(std::string_view name);
+
+class TFilterFactory3D {
+public:
+    // Long settings texts are kept in files of `programFolder`.
+    explicit TFilterFactory3D(std::filesystem::path programFolder = {}) : programFolder_(std::move(programFolder)) {}
+
+    TFilter& CreateFilter(std::string_view name);
+    int FilterCount() const { return static_cast<int>(filters_.size()); }
+    TFilter* FilterAt(int index) const;
+    const FilterList& filters() const { return filters_; }
+    void ClearFilters() { filters_.clear(); }
+    // Sets Settings of the first filter of that name.
+    void SetFilterSettings(std::string_view name, std::string_view text);
+
+    // The total tolerance read by LoadFromFile; 0..0 otherwise.
+    bool TotalToleranceOn = false;
+    int TotalMin = 0;
+    int TotalMax = 0;
+
+    // Prepares every filter in order; an invalid one asks whether to go on.
+    bool PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask);
+    bool IsRemoved(std::string_view code) const { return removedUnderTotal(filters_, code, TotalMin, TotalMax); }
+
+    // Writes every filter's settings into section "过滤", key by key,
+    // updating the file in place. Throws base::IniWriteError.
+    void SaveToFile(const std::filesystem::path& file) const;
+    // Rebuilds the filters and the total tolerance from a settings file.
+    // Throws FilterFileError.
+    void LoadFromFile(const std::filesystem::path& file);
+
+    // A settings text longer than kLongSettingsLimit characters goes to
+    // "_" + name + ".mod" in the program folder and the file's path stands
+    // for it; shorter texts (or a failed write) stay as they are.
+    std::string StoreSettingsText(std::string_view text, std::string_view name) const;
+    // The content of a ".mod" path (empty when the file is gone), else the
+    // text itself.
+    std::string ResolveSettingsText(std::string_view text) const;
+
+private:
+    std::filesystem::path programFolder_;
+    FilterList filters_;
+};
+
+}  // namespace cf::filters

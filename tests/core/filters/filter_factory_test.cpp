@@ -1,0 +1,100 @@
+#include "core/filters/filter_factory.h"
+
+#include <gtest/gtest.h>
+
+#include "base/gbk.h"
+#include "core/filters/comm_filter.h"
+#include "support/temp_dir.h"
+
+namespace cf::filters {
+namespace {
+
+class FactoryTest : public ::testing::Test {
+protected:
+    cf::test::TempDir dir_;
+    TFilterFactory3D factory_{dir_.path()};
+    std::filesystem::path file_ = dir_ / "a.flt";
+};
+
+TEST_F(FactoryTest, CreatesByNameInOrderWithPlaceholders) {
+    EXPECT_NE(dynamic_cast<TCommFilter*>(&factory_.CreateFilter("常规过滤")), nullptr);
+    TFilter& unknown = factory_.CreateFilter("某插件");
+    EXPECT_EQ(unknown.Name, "某插件");
+    EXPECT_EQ(factory_.FilterCount(), 2);
+    EXPECT_EQ(factory_.FilterAt(1), &unknown);
+    EXPECT_EQ(factory_.FilterAt(2), nullptr);
+    EXPECT_EQ(factory_.FilterAt(-1), nullptr);
+    factory_.SetFilterSettings("某插件", "x");
+    EXPECT_EQ(unknown.Settings, "x");
+}
+
+TEST_F(FactoryTest, PrepareAllAsksForEveryInvalidFilterAndStopsOnNo) {
+    factory_.CreateFilter("常规过滤").Settings = "和数值:x-1;";
+    factory_.CreateFilter("个数过滤");
+    std::vector<std::string> asked;
+    EXPECT_TRUE(factory_.PrepareAll({}, [&](const std::string& q) { asked.push_back(q); return true; }));
+    EXPECT_EQ(asked, (std::vector<std::string>{"常规过滤 过滤条件设置错误，忽略并继续吗？",
+                                               "个数过滤 过滤条件设置错误，忽略并继续吗？"}));
+    EXPECT_FALSE(factory_.PrepareAll({}, [](const std::string&) { return false; }));
+}
+
+TEST_F(FactoryTest, SavesIntoTheFileInPlace) {
+    cf::test::writeBytes(file_, base::utf8ToGbk("[过滤]\r\n常用指标=old\r\n\r\n[容错]\r\n总容错=N\r\n"));
+    factory_.CreateFilter("常规过滤").Settings = "和数值:10-17;";
+    factory_.CreateFilter("常用指标").Settings = "E|0-1\r\nD|和数值:0,1,2\r\nK|跨度值:3,4,5\r\n";
+    factory_.SaveToFile(file_);
+    EXPECT_EQ(cf::test::readBytes(file_),
+              base::utf8ToGbk("[过滤]\r\n常用指标=E|0-1;D|和数值:0,1,2;K|跨度值:3,4,5;\r\n常规过滤=和数值:10-17;\r\n\r\n"
+                              "[容错]\r\n总容错=N\r\n"));
+}
+
+TEST_F(FactoryTest, LoadsFiltersAndTotalTolerance) {
+    cf::test::writeBytes(file_, base::utf8ToGbk("[过滤]\r\n常规过滤=和数值:10-17;跨度值:3-7;\r\n常用指标=E|0-1;D|和数值:0,1,2;\r\n"
+                                                 "历史开奖=D|1;\r\n[容错]\r\n总容错=Y\r\nMin=0\r\nMax=2\r\n"
+                                                 "设置容错=常用指标|和数值|\r\n"));
+    factory_.LoadFromFile(file_);
+    ASSERT_EQ(factory_.FilterCount(), 3);
+    auto* common = dynamic_cast<TCommFilter*>(factory_.FilterAt(0));
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->ToleranceRows, "常用指标|和数值|");
+    EXPECT_TRUE(factory_.FilterAt(1)->InTotalTolerance);
+    EXPECT_FALSE(factory_.FilterAt(2)->InTotalTolerance);
+    EXPECT_EQ(factory_.FilterAt(1)->Settings, "E|0-1;D|和数值:0,1,2;");
+    EXPECT_TRUE(factory_.TotalToleranceOn);
+    EXPECT_EQ(factory_.TotalMax, 2);
+}
+
+TEST_F(FactoryTest, IsRemovedUsesTheLoadedRange) {
+    cf::test::writeBytes(file_, base::utf8ToGbk("[过滤]\r\n常规过滤=和数值:10-17;跨度值:3-7;\r\n[容错]\r\n总容错=Y\r\n"
+                                                 "Min=1\r\nMax=1\r\n设置容错=和数值|跨度值|\r\n"));
+    factory_.LoadFromFile(file_);
+    ASSERT_TRUE(factory_.PrepareAll({}, [](const std::string&) { return false; }));
+    EXPECT_TRUE(factory_.IsRemoved("357")) << "fails no row: below the minimum";
+    EXPECT_FALSE(factory_.IsRemoved("456"));
+    EXPECT_TRUE(factory_.IsRemoved("000"));
+}
+
+TEST_F(FactoryTest, ASetTotalToleranceNeedsNumbers) {
+    cf::test::writeBytes(file_, base::utf8ToGbk("[过滤]\r\n常规过滤=和数值:10-17;\r\n[容错]\r\n总容错=Y\r\nMin=a\r\n"));
+    EXPECT_THROW(factory_.LoadFromFile(file_), FilterFileError);
+    cf::test::writeBytes(file_, base::utf8ToGbk("[容错]\r\n总容错=N\r\n设置容错=N\r\n"));
+    factory_.LoadFromFile(file_);
+    EXPECT_FALSE(factory_.TotalToleranceOn);
+    EXPECT_EQ(factory_.FilterCount(), 0);
+}
+
+TEST_F(FactoryTest, LongSettingsGoToAModFile) {
+    const std::string exact(2000, 'x');
+    EXPECT_EQ(factory_.StoreSettingsText(exact, "常用指标"), exact);
+    const std::string longer = "D|和数值:" + std::string(1995, '1');  // 2001 characters
+    std::string path = factory_.StoreSettingsText(longer, "常用指标");
+    EXPECT_EQ(path, (dir_ / "_常用指标.mod").string());
+    EXPECT_EQ(factory_.ResolveSettingsText(path), longer);
+    EXPECT_EQ(factory_.ResolveSettingsText("D|和数值:1"), "D|和数值:1");
+    std::filesystem::remove(path);
+    EXPECT_EQ(factory_.ResolveSettingsText(path), "") << "a deleted file gives an empty text";
+    EXPECT_EQ(factory_.StoreSettingsText(longer, "../x"), longer) << "names stay inside the program folder";
+}
+
+}  // namespace
+}  // namespace cf::filters
