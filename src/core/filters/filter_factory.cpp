@@ -56,6 +56,10 @@ bool TFilterFactory3D::PrepareAll(const FilterContext& context, const InvalidFil
 
 void TFilterFactory3D::SaveToFile(const std::filesystem::path& file) const {
     base::TExtIniFile ini(file);
+    writeFilterSection(ini);
+}
+
+void TFilterFactory3D::writeFilterSection(base::TExtIniFile& ini) const {
     for (const auto& filter : filters_) ini.writeString(kFilterSection, filter->Name, toFileForm(filter->Settings));
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/ext_ini_file.h"
 #include "core/filters/filter.h"
 #include "core/filters/total_tolerance.h"
 
@@ -57,6 +58,8 @@ public:
     // Writes every filter's settings into section "过滤", key by key,
     // updating the file in place. Throws base::IniWriteError.
     void SaveToFile(const std::filesystem::path& file) const;
+    // The same into an open file (a plan, or a settings file written whole).
+    void writeFilterSection(base::TExtIniFile& ini) const;
     // Rebuilds the filters and the total tolerance from a settings file.
     // Throws FilterFileError.
     void LoadFromFile(const std::filesystem::path& file);

@@ -1,0 +1,14 @@
+#include "app/invest_export.h"
+
+namespace cf::app {
+
+const std::vector<InvestFileFormat>& investFileFormats() {
+    static const std::vector<InvestFileFormat> formats{
+        {{"文本文件", {"*.txt"}}, "txt", writeInvestText},
+        {{"Excel文档", {"*.xlsx"}}, "xlsx", writeInvestXlsx},
+        {{"Word文档", {"*.rtf"}}, "rtf", writeInvestRtf},
+    };
+    return formats;
+}
+
+}  // namespace cf::app
