@@ -11,12 +11,16 @@ void registerNumberCommands(CLI::App& app, CliIo& io);
 // Bets: generate, convert.
 void registerBetCommands(CLI::App& app, CliIo& io);
 
+// Filters: filter, check.
+void registerFilterCommands(CLI::App& app, CliIo& io);
+
 // Betting plan calculator: plan.
 void registerPlanCommands(CLI::App& app, CliIo& io);
 
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
+    registerFilterCommands(app, io);
     registerPlanCommands(app, io);
 }
 
