@@ -9,20 +9,11 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Shapes by characters, so that any text is answered without parsing.
-int equalPairs(std::string_view code) {
-    return (code[0] == code[1]) + (code[1] == code[2]) + (code[0] == code[2]);
-}
+int equalPairs(std::string_view code) { return (code[0] == code[1]) + (code[1] == code[2]) + (code[0] == code[2]); }
 
 }  // namespace
 
-bool isValidCode(std::string_view text) {
-    return text.size() == 3 && std::all_of(text.begin(), text.end(), isDigit);
-}
-
-int codeNumber(std::string_view code) {
-    if (code.size() < 3 || !isValidCode(code.substr(0, 3))) return -1;
-    return (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
-}
+bool isValidCode(std::string_view text) { return text.size() == 3 && std::all_of(text.begin(), text.end(), isDigit); }
 
 const std::vector<std::string>& allCodes() {
     static const std::vector<std::string> codes = [] {

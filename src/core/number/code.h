@@ -30,7 +30,15 @@ struct Digits {
 bool isValidCode(std::string_view text);
 
 // 号码值 of the first three characters; -1 when they are not three digits.
-int codeNumber(std::string_view code);
+// Inline: every hot loop starts here.
+inline int codeNumber(std::string_view code) {
+    if (code.size() < 3) return -1;
+    const unsigned h = static_cast<unsigned char>(code[0]) - unsigned{'0'};
+    const unsigned t = static_cast<unsigned char>(code[1]) - unsigned{'0'};
+    const unsigned u = static_cast<unsigned char>(code[2]) - unsigned{'0'};
+    if (h > 9 || t > 9 || u > 9) return -1;
+    return static_cast<int>(h * 100 + t * 10 + u);
+}
 
 // The code of a number 0..999 ("007"), from a table built once.
 const std::string& codeText(int number);

@@ -25,8 +25,7 @@ void TCombination::next() {
     for (int j = i + 1; j < k; ++j) indices_[j] = indices_[j - 1] + 1;
 }
 
-std::vector<std::string> combinationTexts(std::span<const std::string> labels, int k,
-                                          std::string_view separator) {
+std::vector<std::string> combinationTexts(std::span<const std::string> labels, int k, std::string_view separator) {
     std::vector<std::string> texts;
     for (TCombination c(static_cast<int>(labels.size()), k); c.valid(); c.next()) {
         std::string text;

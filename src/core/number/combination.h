@@ -26,7 +26,6 @@ private:
 };
 
 // Every k-subset of `labels`, each written as its labels joined by `separator`.
-std::vector<std::string> combinationTexts(std::span<const std::string> labels, int k,
-                                          std::string_view separator = {});
+std::vector<std::string> combinationTexts(std::span<const std::string> labels, int k, std::string_view separator = {});
 
 }  // namespace cf::number

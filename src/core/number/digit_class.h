@@ -1,6 +1,7 @@
 #pragma once
 // The digit classes: each pair or triple splits the ten digits.
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -29,9 +30,18 @@ constexpr std::string_view classDigits(DigitClass c) {
     return digits[static_cast<int>(c)];
 }
 
+// Bit d set for each digit d of each class.
+inline constexpr auto kClassMasks = [] {
+    std::array<std::uint16_t, 12> masks{};
+    for (std::size_t c = 0; c < masks.size(); ++c)
+        for (char digit : classDigits(static_cast<DigitClass>(c)))
+            masks[c] = static_cast<std::uint16_t>(masks[c] | 1u << (digit - '0'));
+    return masks;
+}();
+
 // Whether `digit` (0 to 9) is in the class; false for any other number.
 constexpr bool inClass(DigitClass c, int digit) {
-    return digit >= 0 && digit <= 9 && classDigits(c).find(static_cast<char>('0' + digit)) != std::string_view::npos;
+    return digit >= 0 && digit <= 9 && (kClassMasks[static_cast<std::size_t>(c)] >> digit & 1u) != 0;
 }
 
 // Index of the first class of `classes` holding `digit`; -1 when none does.

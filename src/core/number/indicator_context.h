@@ -12,8 +12,8 @@ namespace cf::number {
 
 struct IndicatorContext {
     std::string selectedIssue;
-    std::string referenceResult;     // newest result before selectedIssue; empty when none
-    std::span<const Draw> history;   // ascending start time, undrawn rows included
+    std::string referenceResult;    // newest result before selectedIssue; empty when none
+    std::span<const Draw> history;  // ascending start time, undrawn rows included
     int gameId = 1;
 };
 
