@@ -4,22 +4,13 @@
 #include "app/bet_file_commands.h"
 #include "app/result_list_commands.h"
 #include "base/gbk.h"
-#include "support/fake_dialogs.h"
-#include "support/temp_dir.h"
+#include "support/workspace_fixture.h"
 
 namespace cf::app {
 namespace {
 
-using Shown = test::FakeDialogs::Shown;
-
-class BetCommandsTest : public ::testing::Test {
+class BetCommandsTest : public test::WorkspaceFixture {
 protected:
-    test::TempDir dir_;
-    base::ProgramFolder folder_{dir_.path()};
-    base::TExtIniFile config_{folder_.path("sschmx.ini")};
-    test::FakeDialogs dialogs_;
-    FileChooser chooser_{dialogs_, config_};
-    bets::TChipIn chip_{bets::WorkingFiles::in(folder_), "2009-01-20"};
     bets::TUnDoList undo_{bets::WorkingFiles::in(folder_)};
     BetFileContext ctx_{dialogs_, chooser_, chip_, dir_.path(), "时时彩"};
     ResultListCommands list_{dialogs_, chip_.result(), undo_};
@@ -27,7 +18,6 @@ protected:
     void bet(const bets::Selections& s) {
         ASSERT_TRUE(runBet(chip_, {"080120-012", s, bets::PlayType::Straight, 0}, dialogs_, false));
     }
-    void chooseFile(const std::filesystem::path& file) { dialogs_.files.push_back(FileDialogAnswer{file, 0}); }
 };
 
 TEST_F(BetCommandsTest, BettingNeedsAnIssueAndShowsTheSummary) {

@@ -4,27 +4,16 @@
 
 #include "app/filter_run.h"
 #include "base/gbk.h"
-#include "support/fake_dialogs.h"
-#include "support/temp_dir.h"
+#include "support/workspace_fixture.h"
 
 namespace cf::app {
 namespace {
 
-using Shown = test::FakeDialogs::Shown;
-
-class PlanTest : public ::testing::Test {
+class PlanTest : public test::WorkspaceFixture {
 protected:
-    test::TempDir dir_;
-    base::ProgramFolder folder_{dir_.path()};
-    base::TExtIniFile config_{folder_.path("sschmx.ini")};
-    test::FakeDialogs dialogs_;
-    FileChooser chooser_{dialogs_, config_};
-    bets::TChipIn chip_{bets::WorkingFiles::in(folder_), "2009-01-20"};
     filters::TFilterFactory3D factory_{dir_.path()};
     FilterPanel panel_;
     PlanContext ctx_{dialogs_, chooser_, chip_, factory_, panel_, dir_.path(), "时时彩"};
-
-    void chooseFile(const std::filesystem::path& file) { dialogs_.files.push_back(FileDialogAnswer{file, 0}); }
 
     void setUpPanel() {
         panel_.common.rows[0] = {true, "10", "17", true};

@@ -2,45 +2,19 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
+#include "support/cli_runner.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using cf::test::CliRun;
 
-std::string quoted(const std::string& arg) {
-    std::string text = "'";
-    for (char c : arg) text += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return text + "'";
-}
-
-// Runs the CLI with `args`, feeding `input` on standard input.
 CliRun run(const std::vector<std::string>& args, const std::string& input = "") {
-    const cf::test::TempDir dir;
-    cf::test::writeBytes(dir / "in", input);
-    std::string command = quoted(CF_CLI_PATH);
-    for (const auto& arg : args) command += " " + quoted(arg);
-    command += " <" + quoted((dir / "in").string()) + " 2>" + quoted((dir / "err").string());
-    CliRun result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.err = cf::test::readBytes(dir / "err");
-    return result;
+    return cf::test::runCli(args, input);
 }
 
 int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
