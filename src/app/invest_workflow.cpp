@@ -1,10 +1,24 @@
 #include "app/invest_workflow.h"
 
+#include <cctype>
+
 #include "app/invest_export.h"
 
 namespace cf::app {
 
 namespace {
+
+// The format named by the typed extension, else the chosen type.
+const InvestFileFormat& formatFor(const FileDialogAnswer& answer) {
+    const auto& formats = investFileFormats();
+    std::string extension = answer.file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& format : formats) {
+        if (extension == "." + format.extension) return format;
+    }
+    const bool known = answer.typeIndex >= 0 && answer.typeIndex < static_cast<int>(formats.size());
+    return formats[known ? answer.typeIndex : 0];
+}
 
 FileDialogRequest saveRequest() {
     FileDialogRequest request{std::string(kInvestSaveTitle), {}, std::string(kInvestProposedName), {}, 0};
@@ -34,9 +48,7 @@ void InvestWorkflow::compute(const InvestForm& form) {
 void InvestWorkflow::save() {
     const auto answer = dialogs_.saveFile(saveRequest());
     if (!answer) return;
-    const auto& formats = investFileFormats();
-    const bool known = answer->typeIndex >= 0 && answer->typeIndex < static_cast<int>(formats.size());
-    const InvestFileFormat& format = formats[known ? answer->typeIndex : 0];
+    const InvestFileFormat& format = formatFor(*answer);
     std::filesystem::path file = answer->file;
     if (!file.has_extension()) file += "." + format.extension;
     if (const base::Status saved = format.write(file, rows_); !saved) dialogs_.error(saved.message());

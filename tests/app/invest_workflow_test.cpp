@@ -96,8 +96,10 @@ TEST_F(InvestWorkflowTest, SaveWritesTheChosenTypeAddingItsExtensionWhenTheNameH
     const Case cases[] = {{"a", 0, "a.txt", std::string(57, '=') + "\r\n"},
                           {"b", 1, "b.xlsx", "PK"},
                           {"c", 2, "c.rtf", "{\\rtf1"},
-                          {"d.txt", 1, "d.txt", "PK"},
-                          {"e", 7, "e.txt", "="}};
+                          {"d.TXT", 1, "d.TXT", "="},  // a typed extension names the format
+                          {"e.xlsx", 0, "e.xlsx", "PK"},
+                          {"f.v2", 2, "f.v2", "{\\rtf1"},
+                          {"g", 7, "g.txt", "="}};
     for (const Case& c : cases) dialogs.files.push_back(FileDialogAnswer{dir / c.typed, c.type});
     for (const Case& c : cases) {
         workflow.save();
