@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <sstream>
 
 #include "base/text_file.h"
-#include "support/temp_dir.h"
+#include "support/cli_runner.h"
 
 namespace {
 
@@ -14,14 +13,13 @@ struct PlanRun {
     std::string err;
 };
 
+// Runs "codefilter-cli plan" with the blank-separated `args`.
 PlanRun plan(const std::string& args) {
-    cf::test::TempDir dir;
-    const auto out = dir / "out", err = dir / "err";
-    const std::string command = std::string("'") + CF_CLI_PATH + "' plan " + args + " >'" + out.string() + "' 2>'" +
-                                err.string() + "' </dev/null";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, cf::base::splitLines(cf::test::readBytes(out)),
-            cf::test::readBytes(err)};
+    std::vector<std::string> argv{"plan"};
+    std::istringstream words(args);
+    for (std::string word; words >> word;) argv.push_back(word);
+    const auto run = cf::test::runCli(argv);
+    return {run.status, cf::base::splitLines(run.out), run.err};
 }
 
 TEST(PlanCli, PrintsOneIssuePerLineWithTheCellsSeparatedByTabs) {
