@@ -1,0 +1,26 @@
+#pragma once
+// What the main window reads of the draw history: the reference result of
+// an issue, the newest drawn issue and the history itself for the
+// IndicatorContext.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/number/draw.h"
+
+namespace cf::app {
+
+class DrawHistoryView {
+public:
+    virtual ~DrawHistoryView() = default;
+    // The result of the newest drawn issue before `issue`; empty when none.
+    virtual std::string latestResultBefore(std::string_view issue) const = 0;
+    // The newest drawn issue (stored form); empty when none.
+    virtual std::string latestIssue() const = 0;
+    // The loaded history, ascending start time.
+    virtual std::span<const number::Draw> history() const = 0;
+    virtual void reload() = 0;
+};
+
+}  // namespace cf::app

@@ -1,0 +1,38 @@
+#pragma once
+// The day's issues: 84 draws, the first closing at 09:08, one every ten
+// minutes, the last at 22:58. Issue texts are yyMMdd and the three-digit
+// number of the draw ("090120012").
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+
+namespace cf::app {
+
+struct DayIssue {
+    std::string text;     // "090120012"
+    base::DateTime close;
+};
+
+std::vector<DayIssue> buildDayIssues(const base::DateTime& day);
+
+// The first issue whose close is later than `now`; nothing once all closed.
+std::optional<size_t> firstOpenIssue(const std::vector<DayIssue>& issues, const base::DateTime& now);
+
+// The remaining time close - now as "mm:ss" (the "hh:mm:ss" text from its
+// fourth character).
+std::string countdownText(const base::DateTime& close, const base::DateTime& now);
+
+// The stored form: the text without "-" read as a number, leading zeros
+// dropped ("090120012" and "090120-012" give "90120012"); empty when it is
+// not a number.
+std::string storedIssue(std::string_view text);
+
+// The display form: a dash before the sequence number ("90120012" gives
+// "90120-012", "090120012" gives "090120-012"); a text with "-" loses them.
+std::string displayIssue(std::string_view text);
+
+}  // namespace cf::app

@@ -1,0 +1,174 @@
+#include "app/main_session.h"
+
+#include "app/config_keys.h"
+#include "base/file_mask.h"
+
+namespace cf::app {
+
+MainSession::MainSession(SessionServices services, std::string gameName)
+    : services_(services),
+      gameName_(std::move(gameName)),
+      files_(bets::WorkingFiles::in(services.folder)),
+      chip_(files_, base::formatDate(services.clock.now())),
+      undo_(files_),
+      factory_(services.folder.root()),
+      chooser_(services.dialogs, services.config),
+      list_(services.dialogs, chip_.result(), undo_),
+      filterContext_{indicators_, services.folder.root()} {}
+
+void MainSession::start() {
+    std::filesystem::remove(files_.absKeep);
+    auto& config = services_.config;
+    indicators_.gameId = readKey(config, config::kCurLotteryId);
+    userFolder_ = services_.folder.path(readKey(config, config::kUserFolder));
+    chipInfo_ = readKey(config, config::kChipInfo);
+    autoShowFilter_ = readKey(config, config::kAutoShowFilter);
+    loadChip_ = readKey(config, config::kLoadChip);
+    if (loadChip_) {
+        const auto temp = services_.folder.path(kTempPlanName);
+        if (std::filesystem::exists(temp) && readPlanFile(temp, chip_, factory_, panel_)) afterSettingsLoaded();
+    }
+    services_.history.reload();
+    indicators_.history = services_.history.history();
+    issues_ = buildDayIssues(services_.clock.now());
+    selectCurrentIssue();
+}
+
+std::string MainSession::issueBoxText() const {
+    return selectedIndex_ ? displayIssue(issues_[*selectedIndex_].text) : "";
+}
+
+void MainSession::setSelectedIssue(const std::string& stored) {
+    indicators_.selectedIssue = stored;
+    indicators_.referenceResult = services_.history.latestResultBefore(stored);
+}
+
+void MainSession::selectCurrentIssue() {
+    auto open = firstOpenIssue(issues_, services_.clock.now());
+    if (!open) return;
+    selectedIndex_ = open;
+    countdownClose_ = issues_[*open].close;
+    setSelectedIssue(storedIssue(issues_[*open].text));
+}
+
+void MainSession::pickIssue(size_t index) {
+    if (index >= issues_.size()) return;
+    selectedIndex_ = index;
+    setSelectedIssue(storedIssue(issues_[index].text));
+}
+
+std::string MainSession::tick() {
+    if (!countdownClose_) return "";
+    const auto now = services_.clock.now();
+    if (now > *countdownClose_) selectCurrentIssue();
+    return countdownText(*countdownClose_, now);
+}
+
+std::string MainSession::dataPaneText() const {
+    std::string latest = services_.history.latestIssue();
+    return "开奖数据已经更新到：" + (latest.empty() ? std::string() : displayIssue(latest)) + "期";
+}
+
+BetRequest MainSession::stepOne() const {
+    return {issueBoxText(), selections, chip_.playType, chip_.boxSubtype};
+}
+
+bool MainSession::bet() {
+    return runBet(chip_, stepOne(), services_.dialogs, chipInfo_);
+}
+
+FilterRunResult MainSession::filter() {
+    FilterRunEnvironment env{services_.dialogs, services_.progress, chip_.result(), undo_,
+                             factory_,          filterContext_,     autoShowFilter_};
+    return runFiltering(env, panel_);
+}
+
+PlanContext MainSession::planContext() {
+    return {services_.dialogs, chooser_, chip_, factory_, panel_, userFolder_, gameName_};
+}
+
+BetFileContext MainSession::betFileContext() {
+    return {services_.dialogs, chooser_, chip_, userFolder_, gameName_};
+}
+
+void MainSession::afterSettingsLoaded() {
+    selections = chip_.selections();
+}
+
+void MainSession::saveBetResult() {
+    auto ctx = betFileContext();
+    app::saveBetResult(ctx);
+}
+
+void MainSession::sendBetResultTo() {
+    auto ctx = betFileContext();
+    app::sendBetResultTo(ctx);
+}
+
+bool MainSession::loadBetResult() {
+    auto ctx = betFileContext();
+    return app::loadBetResult(ctx);
+}
+
+void MainSession::saveBetSettings() {
+    auto ctx = betFileContext();
+    app::saveBetSettings(ctx);
+}
+
+bool MainSession::loadBetSettings() {
+    auto ctx = betFileContext();
+    if (!app::loadBetSettings(ctx)) return false;
+    afterSettingsLoaded();
+    return true;
+}
+
+void MainSession::savePlan() {
+    auto ctx = planContext();
+    app::savePlan(ctx, stepOne());
+}
+
+bool MainSession::loadPlan() {
+    auto ctx = planContext();
+    if (!app::loadPlan(ctx)) return false;
+    afterSettingsLoaded();
+    if (selectedIndex_) pickIssue(*selectedIndex_);
+    return true;
+}
+
+void MainSession::saveFilterSettings() {
+    auto ctx = planContext();
+    app::saveFilterSettings(ctx, indicators_.selectedIssue);
+}
+
+bool MainSession::loadFilterSettings() {
+    auto ctx = planContext();
+    return app::loadFilterSettings(ctx);
+}
+
+bool MainSession::clearAll() {
+    if (!services_.dialogs.question("你真的要清除当前的所有投注设置吗?")) return false;
+    chip_.Reset();
+    selections = {};
+    return true;
+}
+
+bool MainSession::confirmClose() {
+    if (!services_.dialogs.question(kCloseQuestion)) return false;
+    close();
+    return true;
+}
+
+void MainSession::close() {
+    base::deleteFilesByMask(services_.folder.root(), "~*.*");
+    try {
+        writeKey(services_.config, config::kCurLotteryId, indicators_.gameId);
+    } catch (const std::exception& e) {
+        services_.dialogs.error(e.what());
+    }
+    collectStepOne(chip_, stepOne());
+    if (auto s = writePlanFile(services_.folder.path(kTempPlanName), chip_, factory_, panel_); !s) {
+        services_.dialogs.error(s.message());
+    }
+}
+
+}  // namespace cf::app

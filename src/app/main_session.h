@@ -1,0 +1,128 @@
+#pragma once
+// The main window's state and behaviour without widgets: the bet settings
+// and set, the filter panel, the day's issues with the selected issue and
+// its reference result, and every command the window offers. The window
+// only shows this state and forwards the user's actions.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/bet_command.h"
+#include "app/bet_file_commands.h"
+#include "app/clock.h"
+#include "app/dialogs.h"
+#include "app/draw_history_view.h"
+#include "app/file_chooser.h"
+#include "app/filter_panel.h"
+#include "app/filter_run.h"
+#include "app/issue_calendar.h"
+#include "app/plan_commands.h"
+#include "app/progress.h"
+#include "app/result_list_commands.h"
+#include "base/ext_ini_file.h"
+#include "base/program_folder.h"
+#include "core/bets/chip_in.h"
+#include "core/bets/undo_list.h"
+#include "core/filters/filter_factory.h"
+#include "core/number/indicator_context.h"
+
+namespace cf::app {
+
+inline constexpr std::string_view kTempPlanName = "~Temp.3dp";
+inline constexpr std::string_view kCloseQuestion = "真的要退出系统吗?";
+
+struct SessionServices {
+    const base::ProgramFolder& folder;
+    base::TExtIniFile& config;
+    Dialogs& dialogs;
+    Progress& progress;
+    DrawHistoryView& history;
+    const Clock& clock;
+};
+
+class MainSession {
+public:
+    explicit MainSession(SessionServices services, std::string gameName = "时时彩");
+
+    // Showing the window: options, the last plan, the day's issues, the history.
+    void start();
+
+    // Step ①: what the three selectors show.
+    bets::Selections selections;
+    bets::TChipIn& chip() { return chip_; }
+    const bets::TChipIn& chip() const { return chip_; }
+    FilterPanel& panel() { return panel_; }
+    ResultListCommands& list() { return list_; }
+
+    // The issue box.
+    const std::vector<DayIssue>& issues() const { return issues_; }
+    std::optional<size_t> selectedIssueIndex() const { return selectedIndex_; }
+    std::string issueBoxText() const;
+    // At start, on "刷新" and when the countdown passes the close time.
+    void selectCurrentIssue();
+    // The user picks an issue; the countdown keeps its close time.
+    void pickIssue(size_t index);
+    // The countdown text; selects the next issue once the close has passed.
+    std::string tick();
+    const number::IndicatorContext& indicators() const { return indicators_; }
+    std::string dataPaneText() const;
+
+    // "投注 >>": true when a bet set was made.
+    bool bet();
+    // "过滤 >>".
+    FilterRunResult filter();
+    bool undoEnabled() const { return undo_.enabled(); }
+
+    // File commands of the window.
+    void saveBetResult();
+    void sendBetResultTo();
+    bool loadBetResult();
+    void saveBetSettings();
+    bool loadBetSettings();
+    void savePlan();
+    bool loadPlan();
+    void saveFilterSettings();
+    bool loadFilterSettings();
+    // "全部清除": after the question, resets the bet settings and the set.
+    bool clearAll();
+
+    // "退出系统": asks, then stores the plan and removes the working files.
+    bool confirmClose();
+    void close();
+
+    const std::filesystem::path& userFolder() const { return userFolder_; }
+    bool showFilterSummary() const { return autoShowFilter_; }
+
+private:
+    BetRequest stepOne() const;
+    PlanContext planContext();
+    BetFileContext betFileContext();
+    void afterSettingsLoaded();
+    void setSelectedIssue(const std::string& stored);
+
+    SessionServices services_;
+    std::string gameName_;
+    bets::WorkingFiles files_;
+    bets::TChipIn chip_;
+    bets::TUnDoList undo_;
+    filters::TFilterFactory3D factory_;
+    FilterPanel panel_;
+    FileChooser chooser_;
+    ResultListCommands list_;
+    number::IndicatorContext indicators_;
+    filters::FilterContext filterContext_;
+
+    std::vector<DayIssue> issues_;
+    std::optional<size_t> selectedIndex_;
+    std::optional<base::DateTime> countdownClose_;
+
+    std::filesystem::path userFolder_;
+    bool chipInfo_ = true;
+    bool autoShowFilter_ = true;
+    bool loadChip_ = true;
+};
+
+}  // namespace cf::app

@@ -1,0 +1,129 @@
+#include "app/main_session.h"
+
+#include <gtest/gtest.h>
+
+#include "support/fake_dialogs.h"
+#include "support/temp_dir.h"
+
+namespace cf::app {
+namespace {
+
+using Shown = test::FakeDialogs::Shown;
+
+class FakeClock : public Clock {
+public:
+    base::DateTime time{2009, 1, 20, 9, 5, 0};
+    base::DateTime now() const override { return time; }
+};
+
+class FakeHistory : public DrawHistoryView {
+public:
+    std::vector<number::Draw> draws;
+    std::string latestResultBefore(std::string_view issue) const override {
+        for (auto it = draws.rbegin(); it != draws.rend(); ++it) {
+            if (it->issue < issue && !it->result.empty()) return it->result;
+        }
+        return "";
+    }
+    std::string latestIssue() const override { return draws.empty() ? "" : draws.back().issue; }
+    std::span<const number::Draw> history() const override { return draws; }
+    void reload() override {}
+};
+
+class MainSessionTest : public ::testing::Test {
+protected:
+    test::TempDir dir_;
+    base::ProgramFolder folder_{dir_.path()};
+    std::unique_ptr<base::TExtIniFile> config_ = std::make_unique<base::TExtIniFile>(folder_.path("sschmx.ini"));
+    test::FakeDialogs dialogs_;
+    test::FakeProgress progress_;
+    FakeHistory history_;
+    FakeClock clock_;
+
+    std::unique_ptr<MainSession> startSession() {
+        auto session = std::make_unique<MainSession>(SessionServices{folder_, *config_, dialogs_, progress_, history_, clock_});
+        session->start();
+        return session;
+    }
+};
+
+TEST(IssueCalendar, EightyFourIssuesFromEightPastNine) {
+    auto issues = buildDayIssues({2008, 1, 20, 15, 0, 0});
+    ASSERT_EQ(issues.size(), 84u);
+    EXPECT_EQ(issues[0].text, "080120001");
+    EXPECT_EQ(issues[0].close, (base::DateTime{2008, 1, 20, 9, 8, 0}));
+    EXPECT_EQ(issues[83].close, (base::DateTime{2008, 1, 20, 22, 58, 0}));
+    EXPECT_EQ(storedIssue(issues[11].text), "80120012");
+    EXPECT_EQ(displayIssue(issues[11].text), "080120-012");
+    EXPECT_EQ(displayIssue("70120012"), "70120-012");
+    EXPECT_EQ(displayIssue("090120-012"), "090120012");
+    EXPECT_EQ(countdownText({2009, 1, 20, 9, 8, 0}, {2009, 1, 20, 9, 5, 30}), "02:30");
+}
+
+TEST_F(MainSessionTest, SelectsTheOpenIssueAndFollowsTheCountdown) {
+    history_.draws = {{"90119084", "123", "", "2009-01-19 22:58:00"}, {"90120001", "", "", "2009-01-20 09:08:00"}};
+    auto session = startSession();
+    ASSERT_EQ(session->selectedIssueIndex(), 0u);
+    EXPECT_EQ(session->issueBoxText(), "090120-001");
+    EXPECT_EQ(session->indicators().selectedIssue, "90120001");
+    EXPECT_EQ(session->indicators().referenceResult, "123");
+    EXPECT_EQ(session->tick(), "03:00");
+    clock_.time = {2009, 1, 20, 9, 8, 1};
+    session->tick();
+    EXPECT_EQ(session->selectedIssueIndex(), 1u);
+    session->pickIssue(40);
+    EXPECT_EQ(session->indicators().selectedIssue, "90120041");
+    EXPECT_EQ(session->tick(), "09:59") << "picking by hand keeps the countdown";
+    EXPECT_EQ(session->dataPaneText(), "开奖数据已经更新到：90120-001期");
+}
+
+TEST_F(MainSessionTest, AfterTheLastCloseNothingIsSelectedAndBettingAsksForAnIssue) {
+    clock_.time = {2009, 1, 20, 22, 58, 30};
+    auto session = startSession();
+    EXPECT_FALSE(session->selectedIssueIndex());
+    session->selections = {"1", "2", "3"};
+    EXPECT_FALSE(session->bet());
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "请选择当前投注的期号。"}));
+    session->pickIssue(83);
+    EXPECT_TRUE(session->bet());
+    EXPECT_EQ(session->chip().issue, "090120084");
+}
+
+TEST_F(MainSessionTest, BetFilterUndoAndRestartRestoringThePlan) {
+    auto session = startSession();
+    session->selections = {"0123456789", "0123456789", "0123456789"};
+    ASSERT_TRUE(session->bet());
+    EXPECT_EQ(dialogs_.shown.back().text, "投注方式：单选投注\n\r共产生投注结果: 1000注。");
+    session->panel().common.rows[0] = {true, "10", "17", false};
+    EXPECT_EQ(session->filter().outcome, FilterRunOutcome::Filtered);
+    const int kept = session->chip().result().size();
+    EXPECT_LT(kept, 1000);
+    ASSERT_TRUE(session->undoEnabled());
+    EXPECT_TRUE(session->list().undo());
+    EXPECT_EQ(session->chip().result().size(), 1000);
+
+    dialogs_.answers.push_back(false);
+    EXPECT_FALSE(session->confirmClose());
+    dialogs_.answers.push_back(true);
+    ASSERT_TRUE(session->confirmClose());
+    EXPECT_FALSE(std::filesystem::exists(folder_.path("~CurTZ.3d")));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path("~Temp.3dp")));
+    session.reset();
+
+    auto again = startSession();
+    EXPECT_EQ(again->selections, (bets::Selections{"0123456789", "0123456789", "0123456789"}));
+    EXPECT_EQ(again->panel().common.settingsText(), "和数值:10-17;");
+    EXPECT_TRUE(again->chip().result().empty()) << "the working files were deleted";
+}
+
+TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {
+    auto session = startSession();
+    session->selections = {"1", "2", "3"};
+    session->close();
+    config_->writeBool("frmConfig", "chkLoadChip", false);
+    auto again = startSession();
+    EXPECT_EQ(again->selections, bets::Selections{});
+}
+
+}  // namespace
+}  // namespace cf::app
