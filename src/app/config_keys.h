@@ -52,14 +52,17 @@ inline constexpr BoolKey kKeepData{kSystem, "KeepData", false};
 inline constexpr TextKey kTopData{kSystem, "TopData", "500"};
 // Base address of the draw feed server; empty until the user configures one.
 inline constexpr TextKey kServerBase{kSystem, "ServerBase", ""};
+// Commands standing in for the desktop tools of the original platform; empty
+// until configured.
+inline constexpr TextKey kDisplaySettingsCommand{kSystem, "DisplaySettingsCommand", ""};
+inline constexpr TextKey kCalculatorCommand{kSystem, "CalculatorCommand", ""};
 
 // Section "frmConfig": the settings dialog, keys named after its controls.
 inline constexpr IntKey kStatIssueCount{kConfigDialog, "edtIssue", 30};
 inline constexpr BoolKey kAutoUpdateInfo{kConfigDialog, "chkAutoUpdateInfo", true};
-// The user folder: ".\user" when the main window starts; the settings dialog
-// shows kUserFolderInDialog until the key exists.
+// The user folder, relative to the program folder unless absolute; the
+// settings dialog shows the full default path until the key exists.
 inline constexpr TextKey kUserFolder{kConfigDialog, "edtPath", ".\\user"};
-inline constexpr std::string_view kUserFolderInDialog = "C:\\";
 inline constexpr BoolKey kAutoShowFilter{kConfigDialog, "chkAutoShowFilter", true};
 inline constexpr BoolKey kChipInfo{kConfigDialog, "chkChipInfo", true};
 inline constexpr BoolKey kLoadChip{kConfigDialog, "chkLoadChip", true};

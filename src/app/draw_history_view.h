@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/status.h"
 #include "core/number/draw.h"
 
 namespace cf::app {
@@ -20,7 +21,20 @@ public:
     virtual std::string latestIssue() const = 0;
     // The loaded history, ascending start time.
     virtual std::span<const number::Draw> history() const = 0;
-    virtual void reload() = 0;
+    virtual base::Status reload() = 0;
+};
+
+}  // namespace cf::app
+
+namespace cf::app {
+
+// A history with no draws, for a program folder without a draw database.
+class NoDrawHistory : public DrawHistoryView {
+public:
+    std::string latestResultBefore(std::string_view) const override { return ""; }
+    std::string latestIssue() const override { return ""; }
+    std::span<const number::Draw> history() const override { return {}; }
+    base::Status reload() override { return base::Status::success(); }
 };
 
 }  // namespace cf::app

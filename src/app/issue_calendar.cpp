@@ -1,7 +1,6 @@
 #include "app/issue_calendar.h"
 
 #include <algorithm>
-
 #include <fmt/format.h>
 
 namespace cf::app {
@@ -36,28 +35,6 @@ std::optional<size_t> firstOpenIssue(const std::vector<DayIssue>& issues, const 
 std::string countdownText(const base::DateTime& close, const base::DateTime& now) {
     long long left = std::max(0LL, base::secondsBetween(now, close));
     return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60).substr(3);
-}
-
-std::string storedIssue(std::string_view text) {
-    std::string digits;
-    for (char c : text) {
-        if (c == '-') continue;
-        if (c < '0' || c > '9') return "";
-        digits += c;
-    }
-    auto first = digits.find_first_not_of('0');
-    if (digits.empty()) return "";
-    return first == std::string::npos ? "0" : digits.substr(first);
-}
-
-std::string displayIssue(std::string_view text) {
-    if (text.find('-') != std::string_view::npos) {
-        std::string out(text);
-        out.erase(std::remove(out.begin(), out.end(), '-'), out.end());
-        return out;
-    }
-    if (text.size() == 8) return std::string(text.substr(0, 5)) + "-" + std::string(text.substr(5, 3));
-    return std::string(text.substr(0, 6)) + "-" + std::string(text.substr(std::min<size_t>(6, text.size()), 3));
 }
 
 }  // namespace cf::app

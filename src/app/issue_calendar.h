@@ -26,13 +26,4 @@ std::optional<size_t> firstOpenIssue(const std::vector<DayIssue>& issues, const 
 // fourth character).
 std::string countdownText(const base::DateTime& close, const base::DateTime& now);
 
-// The stored form: the text without "-" read as a number, leading zeros
-// dropped ("090120012" and "090120-012" give "90120012"); empty when it is
-// not a number.
-std::string storedIssue(std::string_view text);
-
-// The display form: a dash before the sequence number ("90120012" gives
-// "90120-012", "090120012" gives "090120-012"); a text with "-" loses them.
-std::string displayIssue(std::string_view text);
-
 }  // namespace cf::app

@@ -2,6 +2,7 @@
 
 #include "app/config_keys.h"
 #include "base/file_mask.h"
+#include "data/lot_func.h"
 
 namespace cf::app {
 
@@ -18,24 +19,20 @@ MainSession::MainSession(SessionServices services, std::string gameName)
 
 void MainSession::start() {
     std::filesystem::remove(files_.absKeep);
-    auto& config = services_.config;
-    indicators_.gameId = readKey(config, config::kCurLotteryId);
-    userFolder_ = services_.folder.path(readKey(config, config::kUserFolder));
-    chipInfo_ = readKey(config, config::kChipInfo);
-    autoShowFilter_ = readKey(config, config::kAutoShowFilter);
-    loadChip_ = readKey(config, config::kLoadChip);
-    if (loadChip_) {
+    indicators_.gameId = readKey(services_.config, config::kCurLotteryId);
+    settings_ = readProgramSettings(services_.config, services_.folder);
+    if (settings_.loadChip) {
         const auto temp = services_.folder.path(kTempPlanName);
         if (std::filesystem::exists(temp) && readPlanFile(temp, chip_, factory_, panel_)) afterSettingsLoaded();
     }
-    services_.history.reload();
+    if (auto s = services_.history.reload(); !s) services_.dialogs.error(s.message());
     indicators_.history = services_.history.history();
     issues_ = buildDayIssues(services_.clock.now());
     selectCurrentIssue();
 }
 
 std::string MainSession::issueBoxText() const {
-    return selectedIndex_ ? displayIssue(issues_[*selectedIndex_].text) : "";
+    return selectedIndex_ ? data::T3DLotFunc::ConvertIssue(issues_[*selectedIndex_].text) : "";
 }
 
 void MainSession::setSelectedIssue(const std::string& stored) {
@@ -48,13 +45,13 @@ void MainSession::selectCurrentIssue() {
     if (!open) return;
     selectedIndex_ = open;
     countdownClose_ = issues_[*open].close;
-    setSelectedIssue(storedIssue(issues_[*open].text));
+    setSelectedIssue(data::T3DLotFunc::StoredIssue(issues_[*open].text));
 }
 
 void MainSession::pickIssue(size_t index) {
     if (index >= issues_.size()) return;
     selectedIndex_ = index;
-    setSelectedIssue(storedIssue(issues_[index].text));
+    setSelectedIssue(data::T3DLotFunc::StoredIssue(issues_[index].text));
 }
 
 std::string MainSession::tick() {
@@ -66,7 +63,7 @@ std::string MainSession::tick() {
 
 std::string MainSession::dataPaneText() const {
     std::string latest = services_.history.latestIssue();
-    return "开奖数据已经更新到：" + (latest.empty() ? std::string() : displayIssue(latest)) + "期";
+    return "开奖数据已经更新到：" + (latest.empty() ? std::string() : data::T3DLotFunc::ConvertIssue(latest)) + "期";
 }
 
 BetRequest MainSession::stepOne() const {
@@ -74,21 +71,21 @@ BetRequest MainSession::stepOne() const {
 }
 
 bool MainSession::bet() {
-    return runBet(chip_, stepOne(), services_.dialogs, chipInfo_);
+    return runBet(chip_, stepOne(), services_.dialogs, settings_.chipInfo);
 }
 
 FilterRunResult MainSession::filter() {
     FilterRunEnvironment env{services_.dialogs, services_.progress, chip_.result(), undo_,
-                             factory_,          filterContext_,     autoShowFilter_};
+                             factory_,          filterContext_,     settings_.autoShowFilter};
     return runFiltering(env, panel_);
 }
 
 PlanContext MainSession::planContext() {
-    return {services_.dialogs, chooser_, chip_, factory_, panel_, userFolder_, gameName_};
+    return {services_.dialogs, chooser_, chip_, factory_, panel_, settings_.userFolder, gameName_};
 }
 
 BetFileContext MainSession::betFileContext() {
-    return {services_.dialogs, chooser_, chip_, userFolder_, gameName_};
+    return {services_.dialogs, chooser_, chip_, settings_.userFolder, gameName_};
 }
 
 void MainSession::afterSettingsLoaded() {

@@ -13,6 +13,7 @@
 #include "app/bet_command.h"
 #include "app/bet_file_commands.h"
 #include "app/clock.h"
+#include "app/config_settings.h"
 #include "app/dialogs.h"
 #include "app/draw_history_view.h"
 #include "app/file_chooser.h"
@@ -70,6 +71,11 @@ public:
     const number::IndicatorContext& indicators() const { return indicators_; }
     std::string dataPaneText() const;
 
+    // An advanced row's settings as its editor shows them, and the edited
+    // text back into the row (long texts go to their ".mod" file).
+    std::string rowSettings(const FilterRow& row) const { return factory_.ResolveSettingsText(row.text); }
+    void setRowSettings(FilterRow& row, const std::string& text) { row.text = factory_.StoreSettingsText(text, row.name); }
+
     // "投注 >>": true when a bet set was made.
     bool bet();
     // "过滤 >>".
@@ -93,8 +99,12 @@ public:
     bool confirmClose();
     void close();
 
-    const std::filesystem::path& userFolder() const { return userFolder_; }
-    bool showFilterSummary() const { return autoShowFilter_; }
+    const base::ProgramFolder& folder() const { return services_.folder; }
+    const std::filesystem::path& programFolder() const { return services_.folder.root(); }
+    base::TExtIniFile& config() { return services_.config; }
+    // The values read at start and changed by the settings dialog.
+    const ProgramSettings& programSettings() const { return settings_; }
+    void setProgramSettings(const ProgramSettings& settings) { settings_ = settings; }
 
 private:
     BetRequest stepOne() const;
@@ -119,10 +129,7 @@ private:
     std::optional<size_t> selectedIndex_;
     std::optional<base::DateTime> countdownClose_;
 
-    std::filesystem::path userFolder_;
-    bool chipInfo_ = true;
-    bool autoShowFilter_ = true;
-    bool loadChip_ = true;
+    ProgramSettings settings_;
 };
 
 }  // namespace cf::app

@@ -7,12 +7,14 @@
 
 #include "cli/cli_io.h"
 #include "cli/commands.h"
+#include "cli/program_data.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"codefilter-cli: three-digit lottery codes, indicators and filters from the command line",
                  "codefilter-cli"};
     app.require_subcommand(1);
     app.fallthrough();
+    cf::cli::addHomeOption(app);
     cf::cli::CliIo io{std::cin, std::cout, std::cerr};
     cf::cli::registerAllCommands(app, io);
     try {

@@ -17,11 +17,15 @@ void registerFilterCommands(CLI::App& app, CliIo& io);
 // Betting plan calculator: plan.
 void registerPlanCommands(CLI::App& app, CliIo& io);
 
+// Draw history: draws (import, export, list, add, delete, clear), update.
+void registerDrawCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
     registerFilterCommands(app, io);
     registerPlanCommands(app, io);
+    registerDrawCommands(app, io);
 }
 
 }  // namespace cf::cli

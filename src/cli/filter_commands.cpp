@@ -8,6 +8,7 @@
 #include "app/filter_run.h"
 #include "app/progress.h"
 #include "cli/commands.h"
+#include "cli/program_data.h"
 #include "core/bets/bet_file.h"
 #include "core/filters/comm_filter.h"
 #include "core/filters/filter_factory.h"
@@ -108,16 +109,22 @@ void registerFilter(CLI::App& app, CliIo& io) {
     auto o = std::make_shared<FilterOptions>();
     auto codes = std::make_shared<std::vector<std::string>>();
     auto removedFile = std::make_shared<std::string>();
+    auto issue = std::make_shared<std::string>();
     addFilterOptions(cmd, *o);
+    auto* issueOption = addIssueOption(cmd, *issue);
     cmd->add_option("--removed", *removedFile, "Write the removed codes to this file");
     cmd->add_option("CODE", *codes, "Codes; standard input, one per line, when none are given");
-    cmd->callback([o, codes, removedFile, &io] {
+    cmd->callback([cmd, issueOption, issue, o, codes, removedFile, &io] {
         auto lines = readCodes(*codes, io.in);
         filters::TFilterFactory3D factory;
         auto [min, max] = buildFactory(factory, *o);
         if (lines.empty()) throw CliError("对不起，请先进行投注操作！", 1);
         if (factory.FilterCount() == 0) throw CliError("对不起，请先设置过滤条件！", 1);
-        filters::FilterContext context{};
+        std::optional<ProgramData> program;
+        if (issueOption->count() > 0) program.emplace(*cmd);
+        const number::IndicatorContext indicators =
+            program ? program->contextFor(*issue) : number::IndicatorContext{};
+        filters::FilterContext context{indicators, program ? program->folder().root() : std::filesystem::path()};
         app::NoProgress progress;
         std::optional<app::FilterJudgement> judged;
         try {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/program_data.h"
 #include "core/number/category.h"
 #include "core/number/code.h"
 #include "core/number/feature.h"
@@ -29,6 +30,8 @@ struct CodeArgs {
     std::vector<std::string> codes;
     std::string reference;
     CLI::Option* referenceOption = nullptr;
+    std::string issue;
+    CLI::Option* issueOption = nullptr;
 };
 
 IndicatorContext contextOf(const CodeArgs& args) {
@@ -62,8 +65,11 @@ void addPerCodeCommand(CLI::App& app, CliIo& io, const PerCodeCommand& spec) {
     sub->add_option("CODE", args->codes, "three-digit codes; read from standard input, one per line, when none");
     args->referenceOption =
         sub->add_option("--ref", args->reference, "reference result (the previous draw) for 遗传值 and 合值跨度");
-    sub->callback([&io, args, lineOf = spec.lineOf] {
-        const IndicatorContext ctx = contextOf(*args);
+    args->issueOption = addIssueOption(sub, args->issue)->excludes(args->referenceOption);
+    sub->callback([&io, sub, args, lineOf = spec.lineOf] {
+        std::optional<ProgramData> program;
+        if (args->issueOption->count() > 0) program.emplace(*sub);
+        const IndicatorContext ctx = program ? program->contextFor(args->issue) : contextOf(*args);
         for (const auto& code : readCodes(args->codes, io.in)) io.out << lineOf(*args, code, ctx) << '\n';
     });
 }

@@ -8,10 +8,15 @@
 
 #include <optional>
 
+#include "app/clock.h"
 #include "app/config_keys.h"
+#include "app/database_history.h"
+#include "app/main_session.h"
 #include "app/main_window_caption.h"
 #include "app/program_start.h"
 #include "ui/main_window.h"
+#include "ui/progress_window.h"
+#include "ui/qt_dialogs.h"
 #include "ui/qt_text.h"
 
 namespace {
@@ -24,27 +29,40 @@ std::optional<cf::base::DateTime> programFileTime() {
                               t.time().hour(), t.time().minute(), t.time().second()};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(cf::ui::qs(cf::app::kStartTitle));
-
+std::optional<std::filesystem::path> homeOption(const QApplication& app) {
     QCommandLineParser parser;
     parser.addHelpOption();
     QCommandLineOption home("home", "Program folder (working files, configuration, data).", "DIR");
     parser.addOption(home);
     parser.process(app);
+    if (!parser.isSet(home)) return std::nullopt;
+    return parser.value(home).toStdString();
+}
 
-    std::optional<std::filesystem::path> homeOption;
-    if (parser.isSet(home)) homeOption = parser.value(home).toStdString();
+int run(QApplication& app) {
+    auto env = cf::app::startProgram(homeOption(app));
+    QApplication::setApplicationName(cf::ui::qs(cf::app::kApplicationTitle));
+    cf::ui::QtDialogs dialogs(nullptr);
+    cf::ui::TfrmProgress progress;
+    const int game = cf::app::readKey(*env.config, cf::app::config::kCurLotteryId);
+    cf::data::Tdm3D db(env.folder, game);
+    cf::app::DatabaseHistory history(db);
+    cf::app::SystemClock clock;
+    cf::app::MainSession session({env.folder, *env.config, dialogs, progress, history, clock}, db.GameName(game));
+    session.start();
+    cf::ui::MainWindow window(cf::ui::qs(cf::app::mainWindowCaption("", "0", programFileTime())), session, dialogs);
+    progress.setParent(&window, Qt::Dialog);
+    window.show();
+    return app.exec();
+}
 
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(cf::ui::qs(cf::app::kStartTitle));
     try {
-        auto env = cf::app::startProgram(homeOption);
-        QApplication::setApplicationName(cf::ui::qs(cf::app::kApplicationTitle));
-        cf::ui::MainWindow window(cf::ui::qs(cf::app::mainWindowCaption("", "0", programFileTime())));
-        window.show();
-        return app.exec();
+        return run(app);
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("系统提示"), QString::fromUtf8(e.what()));
         return 1;

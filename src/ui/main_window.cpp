@@ -1,38 +1,182 @@
 #include "ui/main_window.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QTimer>
+
+#include "app/config_keys.h"
+#include "app/invest_form.h"
+#include "base/text_file.h"
+#include "data/lot_func.h"
+#include "ui/bet_list_view.h"
+#include "ui/chip_code_frame.h"
+#include "ui/common_filter_widget.h"
+#include "ui/config_dialog.h"
+#include "ui/filter_rows_page.h"
+#include "ui/help_viewer.h"
+#include "ui/invest_dialog.h"
+#include "ui/qt_text.h"
 
 namespace cf::ui {
 
-namespace {
-
-QGroupBox* stepPanel(const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    box->setLayout(new QVBoxLayout);
-    return box;
-}
-
-}  // namespace
-
-MainWindow::MainWindow(const QString& caption, QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(const QString& caption, app::MainSession& session, app::Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), session_(session), dialogs_(dialogs) {
     setObjectName("TfrmMainBase");
     setWindowTitle(caption);
-
+    buildMenus();
+    buildToolBar();
     auto* central = new QWidget(this);
     auto* steps = new QHBoxLayout(central);
-    betStep_ = stepPanel(QStringLiteral("① 设置投注方式并投注"), central);
-    filterStep_ = stepPanel(QStringLiteral("② 设置过滤条件并过滤"), central);
-    resultStep_ = stepPanel(QStringLiteral("③ 投注结果"), central);
-    steps->addWidget(betStep_, 3);
-    steps->addWidget(filterStep_, 4);
-    steps->addWidget(resultStep_, 2);
+    steps->setContentsMargins(6, 6, 6, 6);
+    steps->addWidget(buildBetStep(), 0);
+    steps->addWidget(buildFilterStep(), 1);
+    steps->addWidget(buildResultStep(), 0);
     setCentralWidget(central);
+    buildStatusBar();
+    resize(1366, 768);
+    timer_ = new QTimer(this);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::onTick);
+    timer_->start(1000);
+    refreshAll();
+    onTick();
+}
 
-    statusBar()->showMessage(QStringLiteral("就绪"));
-    resize(1280, 720);
+QAction* MainWindow::command(const QString& text) const {
+    auto it = commands_.find(text);
+    return it == commands_.end() ? nullptr : it->second;
+}
+
+void MainWindow::refreshAll() {
+    refreshIssues();
+    refreshStepOne();
+    refreshFilters();
+    refreshList();
+    dataPane_->setText(qs(session_.dataPaneText()));
+}
+
+void MainWindow::refreshIssues() {
+    QSignalBlocker block(issueBox_);
+    if (issueBox_->count() != static_cast<int>(session_.issues().size())) {
+        issueBox_->clear();
+        for (const auto& issue : session_.issues()) issueBox_->addItem(qs(data::T3DLotFunc::ConvertIssue(issue.text)));
+    }
+    auto index = session_.selectedIssueIndex();
+    issueBox_->setCurrentIndex(index ? static_cast<int>(*index) : -1);
+}
+
+void MainWindow::refreshStepOne() {
+    QSignalBlocker block(selector_);
+    selector_->setSelections(session_.selections);
+    playType_->setText(QStringLiteral("投注方式：") + qs(session_.chip().PlayTypeText()));
+    betCount_->setText(QStringLiteral("投注数量：%1 注").arg(session_.chip().Count()));
+    betAmount_->setText(QStringLiteral("投注金额：%1 元").arg(session_.chip().Amount()));
+}
+
+void MainWindow::refreshFilters() {
+    auto& panel = session_.panel();
+    {
+        QSignalBlocker blockOn(totalOn_), blockMin(totalMin_), blockMax(totalMax_);
+        totalOn_->setChecked(panel.totalOn());
+        totalMin_->setCurrentIndex(totalMin_->findText(qs(panel.totalMin)));
+        totalMax_->setCurrentIndex(totalMax_->findText(qs(panel.totalMax)));
+        totalMin_->setEnabled(panel.totalOn());
+        totalMax_->setEnabled(panel.totalOn());
+    }
+    common_->refresh();
+    for (auto* page : rowPages_) page->refresh();
+}
+
+void MainWindow::refreshList() {
+    const auto& codes = session_.chip().result().codes();
+    list_->showCodes(codes);
+    listCount_->setText(QStringLiteral("投注数：%1 注").arg(codes.size()));
+    betCount_->setText(QStringLiteral("投注数量：%1 注").arg(session_.chip().Count()));
+    betAmount_->setText(QStringLiteral("投注金额：%1 元").arg(session_.chip().Amount()));
+    if (auto* undo = command(QStringLiteral("过滤恢复"))) undo->setEnabled(session_.undoEnabled());
+}
+
+void MainWindow::onTick() {
+    auto before = session_.selectedIssueIndex();
+    countdown_->setText(qs(session_.tick()));
+    if (session_.selectedIssueIndex() != before) refreshIssues();
+    clock_->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+void MainWindow::listCommand(const std::function<bool()>& work) {
+    if (work()) refreshList();
+}
+
+void MainWindow::editRow(app::FilterRow& row) {
+    bool ok = false;
+    QString text = QInputDialog::getMultiLineText(this, qs(row.name), QStringLiteral("过滤条件（每行一个条件）："),
+                                                  qs(session_.rowSettings(row)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                                  &ok);
+    if (!ok) return;
+    std::string settings = utf8(text);
+    std::string crlf;
+    for (char c : settings) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    session_.setRowSettings(row, crlf);
+}
+
+void MainWindow::openCalculator() {
+    TfrmInvest dialog(qs(app::kInvestCaption), this);
+    dialog.exec();
+}
+
+void MainWindow::openHelp() {
+    showHelpPage(101, session_.programFolder(), this, &dialogs_);
+}
+
+void MainWindow::openSettings() {
+    TfrmConfig dialog(session_.config(), session_.folder(), session_.programSettings(), this, &dialogs_);
+    dialog.exec();
+    session_.setProgramSettings(dialog.settings());
+}
+
+// The desktop's text editor on a scratch file of the program folder (a
+// working file, removed when the program closes).
+void MainWindow::openNotepad() {
+    const auto file = session_.folder().path("~记事本.txt");
+    if (!std::filesystem::exists(file) && !base::writeTextFile(file, "")) return;
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(qpath(file)))) dialogs_.warning("无法打开文本编辑器。");
+}
+
+// The configured calculator, else the first one found on the PATH.
+void MainWindow::openCalculatorProgram() {
+    QString command = qs(app::readKey(session_.config(), app::config::kCalculatorCommand)).trimmed();
+    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "mate-calc", "xcalc"}) {
+        if (!command.isEmpty()) break;
+        command = QStandardPaths::findExecutable(QString::fromUtf8(name));
+    }
+    QStringList words = QProcess::splitCommand(command);
+    if (words.isEmpty()) {
+        dialogs_.information("未找到计算器程序，请在配置文件 [SYSTEM] 节的 CalculatorCommand 中设置。");
+        return;
+    }
+    const QString program = words.takeFirst();
+    if (!QProcess::startDetached(program, words)) dialogs_.warning("无法运行计算器：" + utf8(command));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (closing_ || session_.confirmClose()) {
+        closing_ = true;
+        timer_->stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 }  // namespace cf::ui

@@ -1,25 +1,105 @@
 #pragma once
-// TfrmMainBase: the main window, arranged as the three numbered steps.
+// TfrmMainBase: the main window, arranged as the three numbered steps. It
+// shows the session's state and forwards every command to it.
 
 #include <QMainWindow>
 
+#include <map>
+
+#include "app/dialogs.h"
+#include "app/main_session.h"
+
+class QAction;
+class QComboBox;
+class QCheckBox;
 class QGroupBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTimer;
 
 namespace cf::ui {
+
+class BetListView;
+class FilterRowsPage;
+class TfraChipCode;
+class TfrmCommFlt;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(const QString& caption, QWidget* parent = nullptr);
+    MainWindow(const QString& caption, app::MainSession& session, app::Dialogs& dialogs, QWidget* parent = nullptr);
 
     QGroupBox* betStep() const { return betStep_; }
     QGroupBox* filterStep() const { return filterStep_; }
     QGroupBox* resultStep() const { return resultStep_; }
+    TfraChipCode* selector() const { return selector_; }
+    TfrmCommFlt* commonFilter() const { return common_; }
+    BetListView* betList() const { return list_; }
+    // The command of that menu text ("投注", "过滤", "过滤恢复", ...).
+    QAction* command(const QString& text) const;
+
+    // Redraws everything from the session.
+    void refreshAll();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    QGroupBox* betStep_;
-    QGroupBox* filterStep_;
-    QGroupBox* resultStep_;
+    QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> work);
+    QAction* addInert(QMenu* menu, const QString& text);
+    void buildMenus();
+    void buildToolBar();
+    QMenu* betMenu();
+    QMenu* filterMenu();
+    QMenu* resultMenu();
+    QGroupBox* buildBetStep();
+    QGroupBox* buildFilterStep();
+    QGroupBox* buildResultStep();
+    void buildStatusBar();
+
+    void refreshIssues();
+    void refreshStepOne();
+    void refreshFilters();
+    void refreshList();
+    void onTick();
+    // Runs a command that may change the bet set, then redraws the list.
+    void listCommand(const std::function<bool()>& work);
+    void editRow(app::FilterRow& row);
+    void openCalculator();
+    void openHelp();
+    void openSettings();
+    void openNotepad();
+    void openCalculatorProgram();
+
+    app::MainSession& session_;
+    app::Dialogs& dialogs_;
+    std::map<QString, QAction*> commands_;
+    QMenu* betMenu_ = nullptr;
+    QMenu* filterMenu_ = nullptr;
+    QMenu* resultMenu_ = nullptr;
+
+    QGroupBox* betStep_ = nullptr;
+    QGroupBox* filterStep_ = nullptr;
+    QGroupBox* resultStep_ = nullptr;
+    TfraChipCode* selector_ = nullptr;
+    QComboBox* issueBox_ = nullptr;
+    QLabel* countdown_ = nullptr;
+    QLabel* betCount_ = nullptr;
+    QLabel* betAmount_ = nullptr;
+    QLabel* playType_ = nullptr;
+    TfrmCommFlt* common_ = nullptr;
+    std::vector<FilterRowsPage*> rowPages_;
+    QCheckBox* totalOn_ = nullptr;
+    QComboBox* totalMin_ = nullptr;
+    QComboBox* totalMax_ = nullptr;
+    BetListView* list_ = nullptr;
+    QLabel* listCount_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QLabel* dataPane_ = nullptr;
+    QLabel* clock_ = nullptr;
+    QTimer* timer_ = nullptr;
+    bool closing_ = false;
 };
 
 }  // namespace cf::ui

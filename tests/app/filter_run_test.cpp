@@ -72,7 +72,7 @@ TEST_F(FilterRunTest, RefusesWithoutBetsOrFilters) {
 
 TEST_F(FilterRunTest, AnInvalidFilterAsksAndNoCancelsWithNothingChanged) {
     betOn("0,0,0123456789");
-    panel_.rows[14].ticked = true;  // 常用指标, not available yet: an empty text
+    panel_.rows[14].ticked = true;  // 常用指标 with an empty text
     auto result = runFiltering(env_, panel_);
     EXPECT_EQ(dialogs_.shown.front(), (Shown{"question", "常用指标 过滤条件设置错误，忽略并继续吗？"}));
     EXPECT_EQ(result.message, "过滤条件设置错误，过滤操作被取消！");
@@ -81,7 +81,7 @@ TEST_F(FilterRunTest, AnInvalidFilterAsksAndNoCancelsWithNothingChanged) {
 
 TEST_F(FilterRunTest, AFilterThatCannotRunFailsTheRun) {
     betOn("0,0,0123456789");
-    panel_.rows[14] = {"常用指标", true, false, "D|和数值:1"};
+    panel_.plugins.push_back({"未安装插件", true, false, "D|和数值:1"});  // no filter kind: it cannot run
     dialogs_.answers.push_back(true);
     auto result = runFiltering(env_, panel_);
     EXPECT_EQ(result.outcome, FilterRunOutcome::Failed);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/lot_func.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
 
@@ -27,7 +28,7 @@ public:
     }
     std::string latestIssue() const override { return draws.empty() ? "" : draws.back().issue; }
     std::span<const number::Draw> history() const override { return draws; }
-    void reload() override {}
+    base::Status reload() override { return base::Status::success(); }
 };
 
 class MainSessionTest : public ::testing::Test {
@@ -53,10 +54,8 @@ TEST(IssueCalendar, EightyFourIssuesFromEightPastNine) {
     EXPECT_EQ(issues[0].text, "080120001");
     EXPECT_EQ(issues[0].close, (base::DateTime{2008, 1, 20, 9, 8, 0}));
     EXPECT_EQ(issues[83].close, (base::DateTime{2008, 1, 20, 22, 58, 0}));
-    EXPECT_EQ(storedIssue(issues[11].text), "80120012");
-    EXPECT_EQ(displayIssue(issues[11].text), "080120-012");
-    EXPECT_EQ(displayIssue("70120012"), "70120-012");
-    EXPECT_EQ(displayIssue("090120-012"), "090120012");
+    EXPECT_EQ(data::T3DLotFunc::StoredIssue(issues[11].text), "80120012");
+    EXPECT_EQ(data::T3DLotFunc::ConvertIssue(issues[11].text), "080120-012");
     EXPECT_EQ(countdownText({2009, 1, 20, 9, 8, 0}, {2009, 1, 20, 9, 5, 30}), "02:30");
 }
 

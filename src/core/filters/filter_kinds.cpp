@@ -1,6 +1,30 @@
 #include "core/filters/filter_kinds.h"
 
 #include "core/filters/comm_filter.h"
+#include "core/filters/kinds/add_dan_flt.h"
+#include "core/filters/kinds/big_small_flt.h"
+#include "core/filters/kinds/change3d_flt.h"
+#include "core/filters/kinds/code_charact_flt.h"
+#include "core/filters/kinds/count_flt.h"
+#include "core/filters/kinds/data_type_flt.h"
+#include "core/filters/kinds/his_count_ex_flt.h"
+#include "core/filters/kinds/his_kj_flt.h"
+#include "core/filters/kinds/inherit_flt.h"
+#include "core/filters/kinds/item_del_flt.h"
+#include "core/filters/kinds/lu012_flt.h"
+#include "core/filters/kinds/miss_sum_flt.h"
+#include "core/filters/kinds/mod_flt.h"
+#include "core/filters/kinds/near_flt.h"
+#include "core/filters/kinds/odd_even_flt.h"
+#include "core/filters/kinds/scale_flt.h"
+#include "core/filters/kinds/shot_num_flt.h"
+#include "core/filters/kinds/sub_flt.h"
+#include "core/filters/kinds/sum_end_flt.h"
+#include "core/filters/kinds/sum_flt.h"
+#include "core/filters/kinds/swing_flt.h"
+#include "core/filters/kinds/two_code_flt.h"
+#include "core/filters/kinds/xd_big_small_flt.h"
+#include "core/filters/kinds/xsxk_flt.h"
 
 namespace cf::filters {
 
@@ -16,35 +40,35 @@ std::unique_ptr<TFilter> make() {
 const std::vector<FilterKind>& filterKinds() {
     static const std::vector<FilterKind> kinds = {
         {"常规过滤", make<TCommFilter>},
-        {"匹配过滤", nullptr},
-        {"二码过滤", nullptr},
-        {"个数过滤", nullptr},
-        {"常用指标", nullptr},
-        {"差值组合", nullptr},
+        {"匹配过滤", make<TShotNumFlt>},
+        {"二码过滤", make<TTwoCodeFlt>},
+        {"个数过滤", make<TCountFlt>},
+        {"常用指标", make<TSumFlt>},
+        {"差值组合", make<TSubFlt>},
         {"超级媒体", nullptr},
-        {"奇偶过滤", nullptr},
+        {"奇偶过滤", make<TOddEvenFlt>},
         {"平均命中", nullptr},
-        {"邻期组合", nullptr},
-        {"振幅过滤", nullptr},
-        {"合值组合", nullptr},
-        {"大小过滤", nullptr},
-        {"012路过滤", nullptr},
-        {"相对大小", nullptr},
-        {"号码遗传", nullptr},
-        {"遗漏总值", nullptr},
-        {"比例过滤", nullptr},
-        {"余数过滤", nullptr},
+        {"邻期组合", make<TNearFlt>},
+        {"振幅过滤", make<TSwingFlt>},
+        {"合值组合", make<TSumEndFlt>},
+        {"大小过滤", make<TBigSmallFlt>},
+        {"012路过滤", make<T012LuFlt>},
+        {"相对大小", make<TXDBigSmallFlt>},
+        {"号码遗传", make<TInheritFlt>},
+        {"遗漏总值", make<TMissSumFlt>},
+        {"比例过滤", make<TScaleFlt>},
+        {"余数过滤", make<TModFlt>},
         {"超级分布", nullptr},
-        {"数据类型", nullptr},
-        {"单值排除", nullptr},
-        {"加胆过滤", nullptr},
-        {"特征过滤", nullptr},
-        {"历史个数", nullptr},
-        {"历史开奖", nullptr},
+        {"数据类型", make<TDataTypeFlt>},
+        {"单值排除", make<TItemDelFlt>},
+        {"加胆过滤", make<TAddDanFlt>},
+        {"特征过滤", make<TCodeCharactFlt>},
+        {"历史个数", make<THisCountExFlt>},
+        {"历史开奖", make<THisKjFlt>},
         {"交集滤除", nullptr},
         {"交集保留", nullptr},
-        {"3D变换", nullptr},
-        {"号码生克", nullptr},
+        {"3D变换", make<T3DChangeFlt>},
+        {"号码生克", make<TXSXKFlt>},
         {"超级对比", nullptr},
     };
     return kinds;

@@ -6,6 +6,7 @@
 
 #include "core/number/code.h"
 #include "core/number/digit_class.h"
+#include "core/number/history_feature.h"
 #include "core/number/indicator.h"
 
 namespace cf::number {
@@ -110,12 +111,19 @@ bool isCodeOnlyFeature(std::string_view name) {
     return e && e->symbolOf;
 }
 
-std::string CodeFeature(std::string_view, std::string_view name, std::string_view code, const IndicatorContext&) {
-    const Entry* e = find(name);
+std::string CodeFeature(std::string_view issue, std::string_view name, std::string_view code,
+                        const IndicatorContext& ctx) {
+    const auto id = findFeature(name);
     const int number = codeNumber(code);
-    // The history features come with the history layer; until then they have no value.
-    if (!e || !e->symbolOf || number < 0) return {};
-    return textOfIndex(*e, featureIndexOfCode(*findFeature(name), number));
+    if (!id || number < 0) return {};
+    const int index = entry(*id).symbolOf ? featureIndexOfCode(*id, number)
+                                          : HistoryFeature::at(*id, issue, ctx).indexOf(number);
+    return featureText(*id, index);
+}
+
+std::string featureText(FeatureId id, int index) {
+    if (index < 0) return {};
+    return textOfIndex(entry(id), index);
 }
 
 std::vector<std::string> FeatureValueList(std::string_view name, bool numbered) {

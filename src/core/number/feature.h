@@ -31,9 +31,14 @@ bool isFeature(std::string_view name);
 bool isCodeOnlyFeature(std::string_view name);
 
 // The feature of the first three characters of `code`; empty for an unknown name or a
-// text that is not a code. `issue` matters only to the history features.
+// text that is not a code. `issue` matters only to the history features, which are
+// empty where the history gives them no value. For many codes at one issue, take
+// the history features from HistoryFeature (history_feature.h) instead.
 std::string CodeFeature(std::string_view issue, std::string_view name, std::string_view code,
                         const IndicatorContext& ctx = emptyContext());
+
+// The string at `index` of the feature's FeatureValueList; empty for -1.
+std::string featureText(FeatureId id, int index);
 
 // Every string a feature can take (8 or 27), with "N:" before each when numbered.
 std::vector<std::string> FeatureValueList(std::string_view name, bool numbered = false);

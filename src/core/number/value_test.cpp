@@ -59,6 +59,10 @@ ValueTest::ValueTest(std::string_view item, std::string_view value, const Indica
         family_ = Family::CodeOnlyFeature;
         feature_ = *feature;
         featureIndex_ = featureIndexOfText(*feature, value);
+    } else if (feature) {
+        family_ = Family::HistoryFeature;
+        history_ = HistoryFeature::at(*feature, ctx.selectedIssue, ctx);
+        featureIndex_ = featureIndexOfText(*feature, value);
     } else if (contains(item, "特征")) {
         family_ = Family::Feature;
     } else if (const auto indicator = findIndicator(item)) {
@@ -86,6 +90,11 @@ bool ValueTest::operator()(std::string_view code) const {
         // Compared by position in the feature's value list, without building the text.
         const int number = codeNumber(code);
         return number < 0 ? value_.empty() : featureIndexOfCode(feature_, number) == featureIndex_;
+    }
+    case Family::HistoryFeature: {
+        // A code without a feature string has the empty value only.
+        const int number = codeNumber(code);
+        return number < 0 || !history_->hasValue() ? value_.empty() : history_->indexOf(number) == featureIndex_;
     }
     case Family::Feature: return CodeFeature(ctx_->selectedIssue, item_, code, *ctx_) == value_;
     case Family::Indicator: {

@@ -12,6 +12,7 @@
 #include "core/number/digit_set_item.h"
 #include "core/number/feature.h"
 #include "core/number/indicator.h"
+#include "core/number/history_feature.h"
 #include "core/number/indicator_context.h"
 
 namespace cf::number {
@@ -36,7 +37,8 @@ private:
         Indicator,
         Category,
         CodeOnlyFeature,
-        Feature,  // the history features and unknown feature names
+        HistoryFeature,  // found once for the selected issue
+        Feature,         // unknown feature names
         Other,    // no value of its own: only the empty value matches
     };
 
@@ -53,6 +55,7 @@ private:
     DigitSetItem digitSet_{};
     FeatureId feature_{};
     int featureIndex_ = -1;
+    std::optional<number::HistoryFeature> history_;
 };
 
 // An empty code never has a value.

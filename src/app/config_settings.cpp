@@ -1,0 +1,95 @@
+#include "app/config_settings.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace cf::app {
+
+namespace {
+
+// A value never holds a line break, so this default marks a missing key.
+constexpr std::string_view kMissing = "\n";
+
+std::optional<std::string> readIfPresent(const base::TExtIniFile& ini, const TextKey& key) {
+    std::string value = ini.readString(key.section, key.key, kMissing);
+    if (value == kMissing) return std::nullopt;
+    return value;
+}
+
+// Radio buttons ticked one after another in key order: the last ticked one
+// stays; none ticked leaves the default choice.
+ProxyChoice readProxyChoice(const base::TExtIniFile& ini) {
+    ProxyChoice choice = ProxyChoice::System;
+    if (readKey(ini, config::kUseProxy)) choice = ProxyChoice::Listed;
+    if (readKey(ini, config::kUseSysProxy)) choice = ProxyChoice::System;
+    if (readKey(ini, config::kNotUseProxy)) choice = ProxyChoice::None;
+    return choice;
+}
+
+std::string defaultUserFolderText(const base::ProgramFolder& folder) {
+    return userFolderPath(folder, config::kUserFolder.def).string();
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+ProgramSettings readProgramSettings(const base::TExtIniFile& config, const base::ProgramFolder& folder) {
+    return {userFolderPath(folder, readKey(config, config::kUserFolder)), readKey(config, config::kAutoShowFilter),
+            readKey(config, config::kChipInfo), readKey(config, config::kLoadChip)};
+}
+
+ConfigForm loadConfigForm(const base::TExtIniFile& config, const base::ProgramFolder& folder,
+                          const ProgramSettings& current) {
+    ConfigForm form;
+    form.statIssueCount = std::clamp(readKey(config, config::kStatIssueCount), 0, kStatIssueMax);
+    form.autoUpdateInfo = readKey(config, config::kAutoUpdateInfo);
+    form.userFolder = readIfPresent(config, config::kUserFolder).value_or(defaultUserFolderText(folder));
+    form.autoShowFilter = readKey(config, config::kAutoShowFilter);
+    form.chipInfo = current.chipInfo;
+    form.loadChip = current.loadChip;
+    form.proxy = readProxyChoice(config);
+    form.proxyIp = readKey(config, config::kProxyIp);
+    form.proxyPort = readKey(config, config::kProxyPort);
+    form.serverBase = readKey(config, config::kServerBase);
+    return form;
+}
+
+ProgramSettings applyConfigForm(base::TExtIniFile& config, const base::ProgramFolder& folder,
+                                const ConfigForm& form) {
+    writeKey(config, config::kStatIssueCount, form.statIssueCount);
+    writeKey(config, config::kAutoUpdateInfo, form.autoUpdateInfo);
+    writeKey(config, config::kUserFolder, form.userFolder);
+    writeKey(config, config::kAutoShowFilter, form.autoShowFilter);
+    writeKey(config, config::kChipInfo, form.chipInfo);
+    writeKey(config, config::kLoadChip, form.loadChip);
+    writeKey(config, config::kUseProxy, form.proxy == ProxyChoice::Listed);
+    writeKey(config, config::kProxyIp, form.proxyIp);
+    writeKey(config, config::kProxyPort, form.proxyPort);
+    writeKey(config, config::kUseSysProxy, form.proxy == ProxyChoice::System);
+    writeKey(config, config::kNotUseProxy, form.proxy == ProxyChoice::None);
+    writeKey(config, config::kServerBase, form.serverBase);
+    return {userFolderPath(folder, form.userFolder), form.autoShowFilter, form.chipInfo, form.loadChip};
+}
+
+std::filesystem::path userFolderPath(const base::ProgramFolder& folder, std::string_view text) {
+    return folder.path(text).lexically_normal();
+}
+
+std::string screenSizeText(int width, int height) {
+    return std::to_string(width) + " × " + std::to_string(height);
+}
+
+std::string displaySettingsCommand(const base::TExtIniFile& config) {
+    return std::string(trimmed(readKey(config, config::kDisplaySettingsCommand)));
+}
+
+std::string displaySettingsFailure(std::string_view command) {
+    return "无法运行显示设置命令：" + std::string(command);
+}
+
+}  // namespace cf::app

@@ -1,0 +1,148 @@
+#include "app/draw_maintenance.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "app/file_chooser.h"
+#include "data/blank_trim.h"
+#include "data/draw_record_file.h"
+
+namespace cf::app {
+
+namespace {
+
+std::optional<int> columnIndex(const data::TableRows& rows, std::string_view name) {
+    const auto found = std::find(rows.columns.begin(), rows.columns.end(), name);
+    if (found == rows.columns.end()) return std::nullopt;
+    return static_cast<int>(found - rows.columns.begin());
+}
+
+bool isInteger(std::string_view text) {
+    int value = 0;
+    if (text.starts_with('+')) text.remove_prefix(1);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
+}
+
+// The plain open and save dialogs of this window: they remember no file type, so
+// the chooser gets a configuration of its own that is never saved.
+class PlainChooser {
+public:
+    explicit PlainChooser(Dialogs& dialogs) : chooser_(dialogs, scratch_) { scratch_.setSaveOnWrite(false); }
+    FileChooser* operator->() { return &chooser_; }
+
+private:
+    base::TExtIniFile scratch_{"", base::TExtIniFile::Start::Empty};
+    FileChooser chooser_;
+};
+
+}  // namespace
+
+std::string clearDrawsQuestion(std::string_view gameName) {
+    return "确实要删除 [" + std::string(gameName) +
+           "] 全部彩票期号和开奖数据吗？\r\n数据删除后将无法恢复，请谨慎使用！";
+}
+
+std::string drawsImportedMessage(int count) {
+    return "开奖记录导入完毕，本次共成功导入 " + std::to_string(count) + " 条记录！";
+}
+
+std::string drawsExportedMessage(int count) {
+    return "开奖记录导出完毕，本次共成功保存 " + std::to_string(count) + " 条记录！";
+}
+
+std::string drawExportName(std::string_view gameName) { return std::string(gameName) + "开奖记录.txt"; }
+
+std::string enteredDrawTime(const DrawEntry& entry) {
+    return base::formatDate(entry.date) + " " + base::formatTime(entry.time);
+}
+
+DrawMaintenance::DrawMaintenance(data::Tdm3D& db, data::TKjInfo& history, Dialogs& dialogs)
+    : db_(db), history_(history), dialogs_(dialogs), gameName_(db.GameName(db.LotteryId())) {
+    refresh();
+}
+
+void DrawMaintenance::setCurrentRow(int row) {
+    currentRow_ = rows_.rows.empty() ? -1 : std::clamp(row, 0, static_cast<int>(rows_.rows.size()) - 1);
+}
+
+std::optional<ShownDraw> DrawMaintenance::currentDraw() const {
+    if (currentRow_ < 0) return std::nullopt;
+    const auto& row = rows_.rows[static_cast<std::size_t>(currentRow_)];
+    const auto text = [&](std::string_view column) {
+        const auto index = columnIndex(rows_, column);
+        return index ? row[static_cast<std::size_t>(*index)] : std::string();
+    };
+    return ShownDraw{text("Issue"), base::parseDateTime(text("StartTime")), data::trimmed(text("Result"))};
+}
+
+void DrawMaintenance::refresh() {
+    const int position = currentRow_;
+    rows_ = db_.IssueTable(db_.LotteryId());
+    setCurrentRow(std::max(position, 0));
+}
+
+bool DrawMaintenance::saleIsInteger(const DrawEntry& entry) {
+    if (isInteger(entry.sale)) return true;
+    dialogs_.warning(kSaleNotInteger);
+    return false;
+}
+
+DrawMaintenance::Outcome DrawMaintenance::add(const DrawEntry& entry) {
+    if (!saleIsInteger(entry)) return Outcome::SaleNotInteger;
+    if (!db_.InsertDraw(db_.LotteryId(), entry.issue, enteredDrawTime(entry), entry.result)) {
+        dialogs_.warning(kDrawAddFailed);
+        return Outcome::Failed;
+    }
+    refresh();
+    return Outcome::Done;
+}
+
+DrawMaintenance::Outcome DrawMaintenance::save(const DrawEntry& entry) {
+    if (!saleIsInteger(entry)) return Outcome::SaleNotInteger;
+    const bool saved = db_.UpdateDraw(db_.LotteryId(), entry.issue, enteredDrawTime(entry), entry.result);
+    refresh();
+    if (saved) return Outcome::Done;
+    dialogs_.warning(kDrawSaveFailed);
+    return Outcome::Failed;
+}
+
+void DrawMaintenance::deleteCurrent() {
+    const auto shown = currentDraw();
+    if (!shown) return;
+    if (!db_.DeleteDraw(db_.LotteryId(), shown->issue)) dialogs_.error(db_.LastError());
+    refresh();
+}
+
+void DrawMaintenance::clear() {
+    if (!dialogs_.question(clearDrawsQuestion(gameName_))) return;
+    if (!db_.DeleteGameDraws(db_.LotteryId())) dialogs_.error(db_.LastError());
+    refresh();
+}
+
+void DrawMaintenance::importRecords() {
+    PlainChooser chooser(dialogs_);
+    const auto file = chooser->ChooseOpenFile(kDrawImportTypes, std::nullopt);
+    if (!file) return;
+    const auto imported = data::importDrawRecords(db_, db_.LotteryId(), *file);
+    if (imported.status)
+        dialogs_.information(drawsImportedMessage(imported.count));
+    else
+        dialogs_.error(imported.status.message());
+    refresh();
+}
+
+void DrawMaintenance::exportRecords() {
+    PlainChooser chooser(dialogs_);
+    const auto file = chooser->ChooseSaveFile(kDrawExportTypes, std::nullopt, "txt", drawExportName(gameName_));
+    if (!file) return;
+    const auto exported = data::exportDrawRecords(db_, db_.LotteryId(), *file);
+    if (exported.status)
+        dialogs_.information(drawsExportedMessage(exported.count));
+    else
+        dialogs_.error(exported.status.message());
+}
+
+base::Status DrawMaintenance::close() { return history_.Load(); }
+
+}  // namespace cf::app

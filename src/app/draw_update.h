@@ -1,0 +1,95 @@
+#pragma once
+// The draw update of the "开奖数据更新" dialog (TfrmDataUpdate): one feed document
+// per day of a date range, every draw stored (inserted, or updated when its issue
+// exists), a detail line per draw and per failed day, then the history trimmed to
+// the kept draws and reloaded.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/dialogs.h"
+#include "app/progress.h"
+#include "base/date_time.h"
+#include "base/ext_ini_file.h"
+#include "data/dm_3d.h"
+#include "data/kj_info.h"
+#include "online/http_client.h"
+
+namespace cf::app {
+
+inline constexpr std::string_view kDrawUpdateCaption = "开奖数据更新";
+inline constexpr std::string_view kDrawUpdateDone = "数据更新完毕，欢迎使用！";
+inline constexpr std::string_view kNoDrawServer =
+    "对不起，尚未设置开奖数据服务器地址（sschmx.ini 中 [SYSTEM] 的 ServerBase），无法更新开奖数据！";
+
+std::string dayFailedLine(const base::DateTime& day);  // "更新" + yyyymmdd + "数据出现错误，更新失败！"
+std::string drawStoredLine(std::string_view issue);    // issue + "期数据更新成功！"
+std::string drawFailedLine(std::string_view issue);    // issue + "期数据更新失败！"
+
+// The entries of the date-range tree tvwDateRange.
+enum class DateRangeEntry {
+    Today,   // 本日数据
+    Week,    // 本周数据: from seven days ago
+    Month,   // 本月数据: from thirty days ago
+    Smart,   // 智能数据更新: from the date of the newest stored draw
+    Custom,  // 自定义日期范围: the user's dates
+};
+
+struct DateRange {
+    base::DateTime begin;
+    base::DateTime end;
+};
+
+// Clicking an entry: the end becomes today and the begin follows the entry; the
+// custom entry leaves both, and 智能数据更新 leaves the begin when no draw is stored.
+DateRange pickDateRange(DateRangeEntry entry, const DateRange& current, const base::DateTime& today,
+                        const data::Tdm3D& db);
+
+// The keep option "只保留近 N 期数据" ("SYSTEM"/"KeepData", "TopData").
+struct KeepOption {
+    bool keep = false;
+    int count = 500;
+};
+KeepOption readKeepOption(const base::TExtIniFile& config);
+void writeKeepOption(base::TExtIniFile& config, const KeepOption& option);
+
+struct DrawUpdateRequest {
+    DateRange range;
+    std::string serverBase;
+    KeepOption keep;
+};
+
+// Where the update shows its progress: the total bar (days), the bar of one day
+// (draws) and the detail list.
+struct DrawUpdateView {
+    Progress& total;
+    Progress& day;
+    std::function<void(const std::string& line)> detail;
+};
+
+struct [[nodiscard]] DrawUpdateOutcome {
+    bool ran = false;  // false when no server is configured
+    int failures = 0;  // failed days and draws
+    base::Status reload = base::Status::success();
+};
+
+class DrawUpdate {
+public:
+    DrawUpdate(data::Tdm3D& db, data::TKjInfo& history, const online::HttpClient& client, Dialogs& dialogs)
+        : db_(db), history_(history), client_(client), dialogs_(dialogs) {}
+
+    // "开始更新". Stops fetching further days when the total bar is cancelled.
+    DrawUpdateOutcome run(const DrawUpdateRequest& request, DrawUpdateView& view);
+
+private:
+    int updateDay(const std::string& serverBase, const base::DateTime& day, DrawUpdateView& view);
+    base::Status trimAndReload(const KeepOption& keep);
+
+    data::Tdm3D& db_;
+    data::TKjInfo& history_;
+    const online::HttpClient& client_;
+    Dialogs& dialogs_;
+};
+
+}  // namespace cf::app

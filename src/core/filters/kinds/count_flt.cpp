@@ -1,0 +1,7 @@
+#include "core/filters/kinds/count_flt.h"
+
+namespace cf::filters {
+
+TCountFlt::TCountFlt() : ItemValueFilter("个数过滤", ValueForm::ListOf100) {}
+
+}  // namespace cf::filters

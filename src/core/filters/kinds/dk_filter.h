@@ -1,0 +1,112 @@
+#pragma once
+// The condition-list kinds whose lines are "D|" body (a code matching the
+// body fails the line) or "K|" body (a code not matching it fails). Each line
+// is judged for the 1000 codes once per preparation, so CountFailures only
+// reads a table.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/filters/sup_filter.h"
+#include "core/number/code.h"
+
+namespace cf::filters {
+
+// How a code stands to one condition line.
+enum class LineMatch { Matches, Misses, NotConcerned };
+
+// A line's kind and body; nothing unless the line starts with "D|" or "K|".
+struct DkLine {
+    bool remove = false;
+    std::string_view body;
+};
+std::optional<DkLine> readDkLine(std::string_view line);
+
+// A line fails a code that matches a "D|" body or misses a "K|" body; a code
+// the line does not concern passes it.
+constexpr bool failsLine(bool remove, LineMatch match) {
+    return match != LineMatch::NotConcerned && (match == LineMatch::Matches) == remove;
+}
+
+// Record: the kind's condition record, starting with `bool remove`.
+template <class Record>
+class DkFilter : public TSupFilter {
+public:
+    using TSupFilter::TSupFilter;
+
+    const std::vector<Record>& records() const { return records_; }
+
+    // At least one condition line; a filter whose settings cannot be read
+    // keeps no condition.
+    bool ParseSettings() override {
+        failures_.fill(0);
+        keepLines_ = 0;
+        if (!parseConditionLines() || records_.empty() || !resolveAll()) {
+            records_.clear();
+            return false;
+        }
+        tabulate();
+        return true;
+    }
+
+    // A text that is not a code matches no body.
+    int CountFailures(std::string_view code) const override {
+        const int n = number::codeNumber(code);
+        return n < 0 ? keepLines_ : failures_[static_cast<std::size_t>(n)];
+    }
+
+    void DebugCheck(std::string_view code, bool showAll, TDebugResult& result) const override {
+        const int n = number::codeNumber(code);
+        for (std::size_t i = 0; i < records_.size(); ++i) {
+            const Record& r = records_[i];
+            const LineMatch m = n < 0 ? LineMatch::Misses : match(r, n);
+            result.add(Lines[i], n < 0 ? std::string() : valueText(r, n),
+                       failsLine(r.remove, m) ? kJudgeFail : kJudgePass, showAll);
+        }
+    }
+
+protected:
+    // The record of a body; nothing when the body cannot be read.
+    virtual std::optional<Record> readBody(std::string_view body) const = 0;
+    // Once per preparation, after every line was read: what depends on the
+    // run's context. False when the record cannot be used.
+    virtual bool resolve(Record&) const { return true; }
+    virtual LineMatch match(const Record& record, int codeNumber) const = 0;
+    // The code's value for the line, as the check rows show it.
+    virtual std::string valueText(const Record& record, int codeNumber) const = 0;
+
+private:
+    void clearConditions() override { records_.clear(); }
+
+    bool addCondition(std::string_view line) override {
+        const auto dk = readDkLine(line);
+        auto record = dk ? readBody(dk->body) : std::nullopt;
+        if (!record) return false;
+        record->remove = dk->remove;
+        records_.push_back(std::move(*record));
+        return true;
+    }
+
+    bool resolveAll() {
+        for (Record& r : records_)
+            if (!resolve(r)) return false;
+        return true;
+    }
+
+    void tabulate() {
+        for (const Record& r : records_) {
+            keepLines_ += r.remove ? 0 : 1;
+            for (int n = 0; n < number::kCodeCount; ++n)
+                failures_[static_cast<std::size_t>(n)] += failsLine(r.remove, match(r, n)) ? 1 : 0;
+        }
+    }
+
+    std::vector<Record> records_;
+    std::array<int, number::kCodeCount> failures_{};
+    int keepLines_ = 0;  // what a text that is not a code fails
+};
+
+}  // namespace cf::filters

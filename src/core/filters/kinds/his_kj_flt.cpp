@@ -1,0 +1,47 @@
+#include "core/filters/kinds/his_kj_flt.h"
+
+#include "core/filters/kinds/body_text.h"
+#include "core/filters/kinds/history_context.h"
+#include "core/filters/settings_text.h"
+
+namespace cf::filters {
+
+namespace {
+
+std::optional<int> readWindow(std::string_view text) {
+    return text == "所有" ? std::optional(kAllDraws) : parseInteger(text);
+}
+
+bool matches(const THisKjtSet& r, int codeNumber) { return r.matched[static_cast<std::size_t>(codeNumber)]; }
+
+}  // namespace
+
+THisKjFlt::THisKjFlt() : DkFilter("历史开奖") {}
+
+std::optional<THisKjtSet> THisKjFlt::readBody(std::string_view body) const {
+    const auto source = splitBody(body, '|');
+    const auto kind = source ? splitBody(source->tail, ':') : std::nullopt;
+    const auto matchKind = kind ? number::findRecentMatchKind(kind->head) : std::nullopt;
+    const auto window = kind ? readWindow(kind->tail) : std::nullopt;
+    if (!matchKind || !window || (source->head != "R" && source->head != "S")) return std::nullopt;
+    return THisKjtSet{
+        .useTry = source->head == "S", .kind = std::string(kind->head), .window = *window, .matchKind = *matchKind};
+}
+
+// The window's values are read once, for the selected issue.
+bool THisKjFlt::resolve(THisKjtSet& r) const {
+    const auto& ctx = context().indicators;
+    if (!hasDrawBefore(ctx)) return false;
+    r.matched = codesMatchingAny(r.matchKind, number::recentDrawValues(ctx.selectedIssue, r.useTry, r.window, ctx));
+    return true;
+}
+
+LineMatch THisKjFlt::match(const THisKjtSet& r, int codeNumber) const {
+    return matches(r, codeNumber) ? LineMatch::Matches : LineMatch::Misses;
+}
+
+std::string THisKjFlt::valueText(const THisKjtSet& r, int codeNumber) const {
+    return matches(r, codeNumber) ? "符合" : "不符合";
+}
+
+}  // namespace cf::filters

@@ -1,0 +1,134 @@
+#pragma once
+// Tdm3D: the program's data module over the draw database Data/sschmx.db: every
+// query the system runs on the draws of a game, the game information, the
+// code-count table and the maintenance writes. Issues compare as texts
+// (Issue < X); draws are ordered by start time, and by issue among draws that
+// share a start time. The file has no password: SQLite has none.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/program_folder.h"
+#include "core/number/draw.h"
+#include "data/dm_ado_base.h"
+
+namespace cf::data {
+
+inline constexpr std::string_view kDatabaseFile = "Data/sschmx.db";
+
+struct GameRule {
+    int ruleId = 0;
+    std::string ruleName;
+    int codeMin = 0;
+    int codeMax = 0;
+    int codeCount = 0;
+    bool wantSeqShot = false;
+    std::string bTime;
+    std::string eTime;
+    int interval = 0;
+    std::string bitStr;
+};
+
+// The game information record; the rule is missing when the game has no rule row.
+struct GameInfo {
+    int lotteryId = 0;
+    std::string lotteryName;
+    std::optional<GameRule> rule;
+};
+
+// A whole table as texts, for showing every column.
+struct TableRows {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
+// "yyyy-mm-dd hh:nn:ss" of a date and time or a date alone (at midnight);
+// nothing for any other text.
+std::optional<std::string> canonicalStartTime(std::string_view text);
+
+// A result for display: its first three characters separated by blanks.
+std::string formatResult(std::string_view result);
+
+class Tdm3D : public TdmAdoBase {
+public:
+    // Opens the database file of the program folder, creating it with its tables
+    // and seed rows on first start. `lotteryId` is the current game. Throws
+    // DatabaseError.
+    Tdm3D(const base::ProgramFolder& folder, int lotteryId);
+    Tdm3D(const std::filesystem::path& file, int lotteryId);
+
+    int LotteryId() const { return lotteryId_; }
+
+    // --- queries on the current game (id = LotteryId()), newest first ---
+    std::vector<std::string> AllIssues() const;  // trimmed
+    // The result of the newest drawn row by end time (then start time); "" when none.
+    std::string NewestResult() const;
+    std::string ResultOf(std::string_view issue) const;
+    std::string LatestResultBefore(std::string_view issue) const;
+    std::vector<std::string> IssuesUpTo(std::string_view issue) const;
+    // Over the drawn rows before the issue, the row at 0-based position n ("" when
+    // there are fewer rows; n = 0 is the previous drawn issue).
+    std::string NthResultBefore(std::string_view issue, int n) const;
+    std::string NthIssueBefore(std::string_view issue, int n) const;
+    std::string NthTryBefore(std::string_view issue, int n) const;
+    // Up to n lines issue + "-" + result of the drawn rows before the issue.
+    std::vector<std::string> IssueResultLines(std::string_view issue, int n) const;
+    // The results of the n newest rows before the issue; undrawn rows count and
+    // give "".
+    std::vector<std::string> TopResultsBefore(std::string_view issue, int n) const;
+    // 数字遗漏总值 of the code over the drawn rows before the issue.
+    int DigitMissTotal(std::string_view code, std::string_view issue) const;
+
+    // --- queries naming the game ---
+    GameInfo LoadGameInfo(int id) const;
+    std::string GameName(int id) const;
+    // The start time of the issue; from the issue text when the row has none;
+    // `today` when neither gives a date.
+    base::DateTime IssueDate(int id, std::string_view issue, const base::DateTime& today) const;
+    // Over the rows up to the issue (undrawn ones too), the result at position n.
+    std::string ResultAtOrBefore(int id, std::string_view issue, int n) const;
+    // The date of the newest start time; nothing without draws.
+    std::optional<base::DateTime> LatestDrawDate(int id) const;
+    // The greatest drawn issue as text.
+    std::string LatestIssue(int id) const;
+
+    // --- the code-count table ---
+    std::vector<std::string> CodeCountValues(std::string_view item) const;  // stored order
+    std::optional<int> CodeCountOf(std::string_view item, std::string_view value) const;
+
+    // --- generic ---
+    bool ExecCommand(Sql sql, const SqlParams& params = {}) { return ExecStatement(sql, params); }
+    // The first column of the first row as an integer; 0 on failure.
+    int ScalarInt(Sql sql, const SqlParams& params = {}) const;
+
+    // --- writes ---
+    // Inserts the draw; when that fails (the issue exists), updates its start
+    // time and result. The success of the last statement run.
+    bool SaveDraw(int id, std::string_view issue, std::string_view startTime, std::string_view result);
+    // Insert only: false when the issue exists or a value is refused.
+    bool InsertDraw(int id, std::string_view issue, std::string_view startTime, std::string_view result);
+    // Update only: true also when no row has the issue.
+    bool UpdateDraw(int id, std::string_view issue, std::string_view startTime, std::string_view result);
+    bool DeleteDraw(int id, std::string_view issue);
+    bool DeleteGameDraws(int id);
+    // Deletes every row of the game but the `keep` newest by start time; rows
+    // sharing the start time of the last kept row all stay. Nothing for keep < 1.
+    bool KeepNewestDraws(int id, int keep);
+
+    // --- whole tables ---
+    // The game's draws in ascending start time, up to an issue when `upTo` is not
+    // empty; nothing on failure.
+    std::optional<std::vector<number::Draw>> GameDraws(int id, std::string_view upTo = {}) const;
+    // Every column of the game's rows, newest first.
+    TableRows IssueTable(int id) const;
+
+private:
+    std::optional<number::Draw> nthDrawnBefore(std::string_view issue, int n) const;
+
+    int lotteryId_;
+};
+
+}  // namespace cf::data

@@ -1,0 +1,63 @@
+#include "data/draw_record_file.h"
+
+#include "base/text_file.h"
+#include "data/blank_trim.h"
+
+namespace cf::data {
+
+namespace {
+
+constexpr std::string_view kSeparator = "  ";
+
+bool isBlank(std::string_view field) { return trimmedView(field).empty(); }
+
+std::vector<std::string_view> fieldsOf(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t at; (at = line.find(kSeparator)) != std::string_view::npos;
+         line.remove_prefix(at + kSeparator.size()))
+        fields.push_back(line.substr(0, at));
+    fields.push_back(line);
+    return fields;
+}
+
+}  // namespace
+
+std::vector<std::string> drawRecordLines(std::string_view gameName, std::span<const number::Draw> draws) {
+    std::vector<std::string> lines{"[" + std::string(gameName) + "]"};
+    for (const auto& draw : draws)
+        lines.push_back(draw.issue + std::string(kSeparator) + draw.result + std::string(kSeparator) +
+                        draw.startTime.substr(0, 10));
+    return lines;
+}
+
+std::optional<DrawRecord> parseDrawRecordLine(std::string_view line) {
+    line = trimmedView(line, kWhiteSpace);
+    if (line.empty() || line.front() == '[') return std::nullopt;
+    const auto fields = fieldsOf(line);
+    const auto field = [&](std::size_t i, std::string_view none) {
+        return std::string(i < fields.size() && !isBlank(fields[i]) ? fields[i] : none);
+    };
+    return DrawRecord{field(0, "0"), field(1, ""), field(2, "0")};
+}
+
+RecordTransfer exportDrawRecords(const Tdm3D& db, int id, const std::filesystem::path& file) {
+    const auto draws = db.GameDraws(id);
+    if (!draws) return {base::Status::failure(db.LastError()), 0};
+    return {base::writeTextLines(file, drawRecordLines(db.GameName(id), *draws)), static_cast<int>(draws->size())};
+}
+
+RecordTransfer importDrawRecords(Tdm3D& db, int id, const std::filesystem::path& file) {
+    const auto lines = base::readTextLines(file);
+    if (!lines) return {base::Status::failure("cannot read " + file.string()), 0};
+    int imported = 0;
+    const bool committed = db.InTransaction([&] {
+        for (const auto& line : *lines)
+            if (const auto record = parseDrawRecordLine(line))
+                imported += db.InsertDraw(id, record->issue, record->startTime, record->result);
+        return true;
+    });
+    if (!committed) return {base::Status::failure(db.LastError()), 0};
+    return {base::Status::success(), imported};
+}
+
+}  // namespace cf::data

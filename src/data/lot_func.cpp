@@ -1,0 +1,34 @@
+#include "data/lot_func.h"
+
+#include <algorithm>
+
+namespace cf::data {
+
+namespace {
+
+std::string withoutDashes(std::string_view text) {
+    std::string kept(text);
+    kept.erase(std::remove(kept.begin(), kept.end(), '-'), kept.end());
+    return kept;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string T3DLotFunc::ConvertIssue(std::string_view text) {
+    if (text.find('-') != std::string_view::npos) return withoutDashes(text);
+    const std::size_t day = std::min<std::size_t>(text.size() == 8 ? 5 : 6, text.size());
+    return std::string(text.substr(0, day)) + "-" + std::string(text.substr(day, 3));
+}
+
+std::string T3DLotFunc::StoredIssue(std::string_view displayed) {
+    const std::string digits = withoutDashes(displayed);
+    if (!allDigits(digits)) return digits;
+    const auto first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+}  // namespace cf::data

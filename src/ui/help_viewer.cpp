@@ -1,0 +1,48 @@
+#include "ui/help_viewer.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QTextBrowser>
+#include <QUrl>
+
+#include "app/help_pages.h"
+#include "ui/qt_dialogs.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+namespace {
+
+// The fallback when no browser can be started: a window of its own that
+// follows the pages' links.
+void showInHelpWindow(const QUrl& page, QWidget* parent) {
+    auto* browser = new QTextBrowser(parent);
+    browser->setWindowFlag(Qt::Window);
+    browser->setAttribute(Qt::WA_DeleteOnClose);
+    browser->setObjectName("helpBrowser");
+    browser->setWindowTitle(QStringLiteral("帮助"));
+    browser->setOpenExternalLinks(true);
+    browser->setSource(page);
+    browser->resize(760, 600);
+    browser->show();
+}
+
+}  // namespace
+
+void showHelpPage(int page, const std::filesystem::path& programFolder, QWidget* parent, app::Dialogs* dialogs) {
+    const app::HelpFolders folders{programFolder, QCoreApplication::applicationDirPath().toStdString()};
+    const auto file = app::findHelpPage(folders, page);
+    if (!file) {
+        const std::string message = app::missingHelpPageMessage(folders, page);
+        if (dialogs != nullptr) {
+            dialogs->warning(message);
+        } else {
+            QtDialogs(parent).warning(message);
+        }
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(qpath(*file));
+    if (!QDesktopServices::openUrl(url)) showInHelpWindow(url, parent);
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,19 @@
+#pragma once
+// Opens the program's help pages by number.
+
+#include <filesystem>
+
+#include "app/dialogs.h"
+
+class QWidget;
+
+namespace cf::ui {
+
+// Opens help page `page` (below 100: the first page) in the desktop's
+// browser, or in a help window of the program when no browser starts. A
+// page in neither help folder is reported through `dialogs` (Qt's message
+// boxes when null).
+void showHelpPage(int page, const std::filesystem::path& programFolder, QWidget* parent,
+                  app::Dialogs* dialogs = nullptr);
+
+}  // namespace cf::ui

@@ -1,0 +1,213 @@
+// The main window's menus, tool bar and command table.
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "core/bets/code_conversions.h"
+#include "core/bets/recent_draws.h"
+#include "ui/bet_list_view.h"
+#include "ui/chip_code_frame.h"
+#include "ui/main_window.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+QAction* MainWindow::addCommand(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> work) {
+    auto* action = menu->addAction(text);
+    if (!key.isEmpty()) {
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(action, &QAction::triggered, this, [work = std::move(work)] { work(); });
+    commands_.emplace(QString(text).remove('&'), action);
+    return action;
+}
+
+// Commands whose work comes with a later part of the program: present, disabled.
+QAction* MainWindow::addInert(QMenu* menu, const QString& text) {
+    auto* action = menu->addAction(text);
+    action->setEnabled(false);
+    commands_.emplace(QString(text).remove('&'), action);
+    return action;
+}
+
+QMenu* MainWindow::betMenu() {
+    auto* menu = new QMenu(QStringLiteral("投注操作"), this);
+    // Ctrl+O and Ctrl+S belong to the plan commands; here they are labels only.
+    addCommand(menu, QStringLiteral("调出投注设置\tCtrl+O"), {}, [this] {
+        if (session_.loadBetSettings()) refreshStepOne();
+    });
+    addCommand(menu, QStringLiteral("保存投注设置\tCtrl+S"), {}, [this] { session_.saveBetSettings(); });
+    menu->addSeparator();
+    addCommand(menu, QStringLiteral("全　选"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] { selector_->applyQuickToAll(bets::kQuickAll); });
+    addCommand(menu, QStringLiteral("清　除"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { selector_->applyQuickToAll(bets::kQuickClear); });
+    addCommand(menu, QStringLiteral("机　选"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { selector_->applyQuickToAll(bets::kQuickRandom); });
+    menu->addSeparator();
+    addCommand(menu, QStringLiteral("倍投计算"), {}, [this] { openCalculator(); });
+    return menu;
+}
+
+QMenu* MainWindow::filterMenu() {
+    auto* menu = new QMenu(QStringLiteral("过滤操作"), this);
+    addCommand(menu, QStringLiteral("全部选择"), {}, [this] { session_.panel().tickAll(true); refreshFilters(); });
+    addCommand(menu, QStringLiteral("全部清除"), {}, [this] { session_.panel().tickAll(false); refreshFilters(); });
+    menu->addSeparator();
+    addCommand(menu, QStringLiteral("调出过滤设置"), {}, [this] {
+        if (session_.loadFilterSettings()) refreshFilters();
+    });
+    addCommand(menu, QStringLiteral("保存过滤设置"), {}, [this] { session_.saveFilterSettings(); });
+    menu->addSeparator();
+    for (const char* text : {"过滤前校验", "被滤除注校验", "单注校验", "历史数据校验(&H)", "批量过滤", "过滤插件管理"}) {
+        addInert(menu, QString::fromUtf8(text));
+    }
+    return menu;
+}
+
+QMenu* MainWindow::resultMenu() {
+    auto* menu = new QMenu(QStringLiteral("结果操作"), this);
+    auto& list = session_.list();
+    addCommand(menu, QStringLiteral("调出投注结果"), {}, [this] { listCommand([this] { return session_.loadBetResult(); }); });
+    addCommand(menu, QStringLiteral("保存投注结果"), {}, [this] { session_.saveBetResult(); });
+    addInert(menu, QStringLiteral("打印投注结果"));
+    auto* send = menu->addMenu(QStringLiteral("将投注结果发送到"));
+    addCommand(send, QStringLiteral("发送到3.5 软盘 (A) "), {}, [this] { session_.sendBetResultTo(); });
+    addCommand(send, QStringLiteral("指定文件夹"), {}, [this] { session_.sendBetResultTo(); });
+    addInert(menu, QStringLiteral("合并投注"));
+    menu->addSeparator();
+    addCommand(menu, QStringLiteral("复制(&C)\tCtrl+C"), {}, [this] { list_->copySelection(); });
+    addCommand(menu, QStringLiteral("全选(&S)\tCtrl+A"), {}, [this] { list_->selectAll(); });
+    addCommand(menu, QStringLiteral("删除选中注\tCtrl+X"), {}, [this, &list] { listCommand([&] { return list.deleteRows(list_->selectedTexts()); }); });
+    addCommand(menu, QStringLiteral("删除重复投注结果(&R)"), {}, [this, &list] { listCommand([&] { return list.removeDuplicates(); }); });
+    addCommand(menu, QStringLiteral("清空投注结果"), {}, [this, &list] { listCommand([&] { return list.clear(); }); });
+    menu->addSeparator();
+    for (const char* text : {"添加投注号码(&A)", "投注号码替换(&P)", "随机选注", "27注校验选注", "绝对保留投注", "投注结果统计"}) {
+        addInert(menu, QString::fromUtf8(text));
+    }
+    menu->addSeparator();
+    auto* quick = menu->addMenu(QStringLiteral("快速过滤"));
+    const std::pair<const char*, bets::Shape> shapes[] = {
+        {"滤除豹子号码(&B)", bets::Shape::Leopard}, {"滤除组三号码(&T)", bets::Shape::Group3}, {"滤除组六号码(&X)", bets::Shape::Group6}};
+    for (const auto& [text, shape] : shapes) {
+        addCommand(quick, QString::fromUtf8(text), {}, [this, &list, shape = shape] { listCommand([&] { return list.removeShape(shape); }); });
+    }
+    for (int n : {10, 50, 100}) {
+        addCommand(quick, QStringLiteral("滤除前%1期开奖号码").arg(n), {}, [this, &list, n] {
+            bets::HistoryRecentDraws recent(session_.indicators());
+            listCommand([&] { return list.removeRecentDraws(recent, session_.indicators().selectedIssue, n); });
+        });
+    }
+    addCommand(menu, QStringLiteral("投注结果取补集(&P)"), {}, [this, &list] { listCommand([&] { return list.complement(); }); });
+    addCommand(menu, QStringLiteral("投注号码加１[+1]"), {}, [this, &list] { listCommand([&] { return list.shift(+1); }); });
+    addCommand(menu, QStringLiteral("投注号码减１[-1]"), {}, [this, &list] { listCommand([&] { return list.shift(-1); }); });
+    menu->addSeparator();
+    auto* ascending = addCommand(menu, QStringLiteral("升序排序(&A)"), {}, [this, &list] { listCommand([&] { return list.sortAscending(); }); });
+    auto* descending = addCommand(menu, QStringLiteral("降序排序(&D)"), {}, [this, &list] { listCommand([&] { return list.sortDescending(); }); });
+    auto* order = new QActionGroup(menu);
+    for (auto* a : {ascending, descending}) {
+        a->setCheckable(true);
+        order->addAction(a);
+    }
+    ascending->setChecked(true);
+    menu->addSeparator();
+    const std::pair<const char*, app::Conversion> conversions[] = {
+        {"组６转单注", app::Conversion::Group6ToStraight}, {"组３转单注", app::Conversion::Group3ToStraight},
+        {"单注转组６", app::Conversion::StraightToGroup6}, {"单注转组３", app::Conversion::StraightToGroup3}};
+    for (const auto& [text, conversion] : conversions) {
+        addCommand(menu, QString::fromUtf8(text), {}, [this, &list, c = conversion] { listCommand([&] { return list.convert(c); }); });
+    }
+    return menu;
+}
+
+void MainWindow::buildMenus() {
+    betMenu_ = betMenu();
+    filterMenu_ = filterMenu();
+    resultMenu_ = resultMenu();
+    auto* bar = menuBar();
+
+    auto* update = bar->addMenu(QStringLiteral("数据更新(&U)"));
+    for (const char* text : {"开奖数据更新", "数据维护", "软件在线升级"}) addInert(update, QString::fromUtf8(text));
+
+    auto* bets = bar->addMenu(QStringLiteral("投注过滤(&T)"));
+    addCommand(bets, QStringLiteral("调出投注方案"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+        if (session_.loadPlan()) refreshAll();
+    });
+    addCommand(bets, QStringLiteral("保存投注方案"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        session_.selections = selector_->selections();
+        session_.savePlan();
+    });
+    bets->addAction(command(QStringLiteral("调出投注结果")));
+    bets->addAction(command(QStringLiteral("保存投注结果")));
+    bets->addSeparator();
+    addCommand(bets, QStringLiteral("投注"), QKeySequence(Qt::Key_F5), [this] {
+        session_.selections = selector_->selections();
+        list_->showCodes({});
+        session_.bet();
+        refreshList();
+        refreshStepOne();
+    });
+    addInert(bets, QStringLiteral("打印"))->setShortcut(QKeySequence(Qt::Key_F7));
+    bets->addAction(command(QStringLiteral("倍投计算")));
+    for (const char* text : {"智能荐号", "合并投注"}) addInert(bets, QString::fromUtf8(text));
+    auto* result = bets->addMenu(QStringLiteral("投注结果"));
+    result->addAction(command(QStringLiteral("发送到3.5 软盘 (A) ")));
+    result->addAction(command(QStringLiteral("指定文件夹")));
+    addCommand(result, QStringLiteral("投注结果排序"), {}, [this] { listCommand([this] { return session_.list().toggleSort(); }); });
+    bets->addSeparator();
+    addCommand(bets, QStringLiteral("过滤"), QKeySequence(Qt::Key_F6), [this] {
+        statusText_->setText(QStringLiteral("正在过滤..."));
+        session_.filter();
+        refreshList();
+        statusText_->setText(QStringLiteral("过滤完毕"));
+    });
+    addCommand(bets, QStringLiteral("过滤恢复"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
+        listCommand([this] { return session_.list().undo(); });
+    })->setEnabled(false);
+    for (const char* text : {"滤除结果查看", "批量方案过滤(X&)"}) addInert(bets, QString::fromUtf8(text));
+    addCommand(bets, QStringLiteral("全部清除"), {}, [this] {
+        if (!session_.clearAll()) return;
+        refreshStepOne();
+        refreshList();
+    });
+
+    auto* query = bar->addMenu(QStringLiteral("查询分析(&Z)"));
+    addInert(query, QStringLiteral("中奖查询"))->setShortcut(QKeySequence(Qt::Key_F3));
+    for (const char* text : {"查询统计", "图形走势", "过滤助手", "图表统计"}) addInert(query, QString::fromUtf8(text));
+
+    auto* system = bar->addMenu(QStringLiteral("系统(&S)"));
+    addInert(system, QStringLiteral("过滤插件管理"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    addCommand(system, QStringLiteral("系统设置"), {}, [this] { openSettings(); });
+    system->addSeparator();
+    addCommand(system, QStringLiteral("记事本"), {}, [this] { openNotepad(); });
+    addCommand(system, QStringLiteral("计算器"), {}, [this] { openCalculatorProgram(); });
+    system->addSeparator();
+    addCommand(system, QStringLiteral("退出系统"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { close(); });
+
+    bar->addMenu(QStringLiteral("购买彩票"))->setEnabled(false);
+
+    auto* help = bar->addMenu(QStringLiteral("使用帮助(&H)"));
+    addCommand(help, QStringLiteral("帮助"), QKeySequence(Qt::Key_F1), [this] { openHelp(); });
+    for (const char* text : {"公司主页", "衡码星论坛"}) addInert(help, QString::fromUtf8(text));
+    addCommand(help, QStringLiteral("关于 ..."), {}, [this] {
+        dialogs_.information(utf8(windowTitle()) + "\r\n三位数彩票选号、过滤与投注计划工具。");
+    });
+}
+
+void MainWindow::buildToolBar() {
+    auto* tools = addToolBar(QStringLiteral("工具栏"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools->addAction(command(QStringLiteral("倍投计算")));
+    for (const char* text : {"图形走势", "查询统计", "开奖数据更新", "数据维护"}) tools->addAction(command(QString::fromUtf8(text)));
+    auto* member = tools->addAction(QStringLiteral("会员登录"));
+    member->setEnabled(false);
+    auto* buy = tools->addAction(QStringLiteral("在线代购"));
+    buy->setEnabled(false);
+    tools->addAction(command(QStringLiteral("退出系统")));
+}
+
+}  // namespace cf::ui

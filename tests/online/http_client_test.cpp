@@ -1,0 +1,63 @@
+#include "online/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include "online/feed_server.h"
+#include "support/temp_dir.h"
+
+namespace cf::online {
+namespace {
+
+const ProxySettings kDirect{ProxySettings::Mode::None, "", ""};
+
+TEST(HttpClient, GetsDocumentsAndFailsOnMissingOnes) {
+    test::FeedServer server;
+    server.serve("/a.txt", "hello");
+    const HttpClient client(kDirect);
+    const Fetched fetched = client.get(server.base() + "a.txt");
+    ASSERT_TRUE(fetched.status) << fetched.status.message();
+    EXPECT_EQ(fetched.body, "hello");
+    const Fetched missing = client.get(server.base() + "b.txt");
+    EXPECT_FALSE(missing.status);
+    EXPECT_NE(missing.status.message().find("404"), std::string::npos);
+}
+
+TEST(HttpClient, DownloadReplacesTheFileOnlyWhenItArrived) {
+    test::FeedServer server;
+    const std::string body(100000, 'x');
+    server.serve("/big.bin", body);
+    test::TempDir dir;
+    const auto file = dir / "target.bin";
+    test::writeBytes(file, "old");
+    std::int64_t lastReceived = 0, lastTotal = 0;
+    const HttpClient client(kDirect);
+    ASSERT_TRUE(client.download(server.base() + "big.bin", file, [&](std::int64_t received, std::int64_t total) {
+        lastReceived = received;
+        lastTotal = total;
+    }));
+    EXPECT_EQ(test::readBytes(file), body);
+    EXPECT_EQ(lastReceived, 100000);
+    EXPECT_EQ(lastTotal, 100000);
+    EXPECT_FALSE(client.download(server.base() + "none.bin", file));
+    EXPECT_EQ(test::readBytes(file), body);
+}
+
+TEST(HttpClient, UnreachableServerAndConfiguredProxy) {
+    int closedPort = 0;
+    {
+        test::FeedServer gone;
+        closedPort = std::stoi(gone.base().substr(17));
+    }
+    const std::string url = "http://127.0.0.1:" + std::to_string(closedPort) + "/a.txt";
+    EXPECT_FALSE(HttpClient(kDirect, std::chrono::seconds(2)).get(url).status);
+    // Through a "proxy" that is the test server itself: the request reaches it.
+    test::FeedServer proxy;
+    proxy.serve("http://example.invalid/a.txt", "via proxy");  // a proxy is asked for the whole address
+    const ProxySettings configured{ProxySettings::Mode::Configured, "127.0.0.1", proxy.base().substr(17, 5)};
+    const Fetched fetched = HttpClient(configured).get("http://example.invalid/a.txt");
+    ASSERT_TRUE(fetched.status) << fetched.status.message();
+    EXPECT_EQ(fetched.body, "via proxy");
+}
+
+}  // namespace
+}  // namespace cf::online
