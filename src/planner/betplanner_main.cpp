@@ -6,9 +6,11 @@
 #include "app/invest_form.h"
 #include "ui/invest_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    cf::ui::installQtTranslations(app);
     const QString caption = cf::ui::qs(cf::app::kPlannerCaption);
     QApplication::setApplicationName(caption);
 

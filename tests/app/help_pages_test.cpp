@@ -45,7 +45,7 @@ TEST_F(HelpPagesTest, AMissingPageNamesTheFileAndTheFoldersSearched) {
 
 TEST(ShippedHelp, PageOneHundredOneIsUtf8AndDescribesTheThreeStepsAndTheFiles) {
     const std::string page =
-        test::readBytes(std::filesystem::path(CF_FIXTURES_DIR) / ".." / ".." / "share" / "help" / "101.htm");
+        test::readBytes(std::filesystem::path(CF_SOURCE_DIR) / "share" / "help" / "101.htm");
     ASSERT_FALSE(page.empty());
     EXPECT_NE(page.find("charset=utf-8"), std::string::npos);
     for (const char* text : {"① 选号投注", "② 设置过滤条件并过滤", "③ 投注结果", "文件命令", "保存投注方案"}) {

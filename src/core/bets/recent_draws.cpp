@@ -1,17 +1,11 @@
 #include "core/bets/recent_draws.h"
 
+#include "core/number/recent_draw_match.h"
+
 namespace cf::bets {
 
 CodeList HistoryRecentDraws::resultsBefore(std::string_view issue, int count) const {
-    CodeList results;
-    const auto& history = context_.history;
-    int rows = 0;
-    for (auto it = history.rbegin(); it != history.rend() && rows < count; ++it) {
-        if (!(it->issue < issue)) continue;
-        ++rows;
-        if (!it->result.empty()) results.push_back(it->result);
-    }
-    return results;
+    return number::recentDrawValues(issue, false, count, context_);
 }
 
 }  // namespace cf::bets
