@@ -25,10 +25,19 @@ void MainSession::start() {
         const auto temp = services_.folder.path(kTempPlanName);
         if (std::filesystem::exists(temp) && readPlanFile(temp, chip_, factory_, panel_)) afterSettingsLoaded();
     }
-    if (auto s = services_.history.reload(); !s) services_.dialogs.error(s.message());
-    indicators_.history = services_.history.history();
+    loadHistory();
     issues_ = buildDayIssues(services_.clock.now());
     selectCurrentIssue();
+}
+
+void MainSession::loadHistory() {
+    if (auto s = services_.history.reload(); !s) services_.dialogs.error(s.message());
+    indicators_.history = services_.history.history();
+}
+
+void MainSession::reloadHistory() {
+    loadHistory();
+    if (selectedIndex_) setSelectedIssue(indicators_.selectedIssue);
 }
 
 std::string MainSession::issueBoxText() const {

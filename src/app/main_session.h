@@ -69,6 +69,8 @@ public:
     // The countdown text; selects the next issue once the close has passed.
     std::string tick();
     const number::IndicatorContext& indicators() const { return indicators_; }
+    // After the draws changed: the history and the selected issue's reference result.
+    void reloadHistory();
     std::string dataPaneText() const;
 
     // An advanced row's settings as its editor shows them, and the edited
@@ -112,6 +114,7 @@ private:
     BetFileContext betFileContext();
     void afterSettingsLoaded();
     void setSelectedIssue(const std::string& stored);
+    void loadHistory();
 
     SessionServices services_;
     std::string gameName_;

@@ -18,6 +18,7 @@
 #include "ui/progress_window.h"
 #include "ui/qt_dialogs.h"
 #include "ui/qt_text.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int run(QApplication& app) {
     cf::app::MainSession session({env.folder, *env.config, dialogs, progress, history, clock}, db.GameName(game));
     session.start();
     cf::ui::MainWindow window(cf::ui::qs(cf::app::mainWindowCaption("", "0", programFileTime())), session, dialogs);
+    window.setDrawDatabase(&db);
     progress.setParent(&window, Qt::Dialog);
     window.show();
     return app.exec();
@@ -60,6 +62,7 @@ int run(QApplication& app) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    cf::ui::installQtTranslations(app);
     QApplication::setApplicationName(cf::ui::qs(cf::app::kStartTitle));
     try {
         return run(app);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QProcess>
@@ -37,6 +38,7 @@ MainWindow::MainWindow(const QString& caption, app::MainSession& session, app::D
     setWindowTitle(caption);
     buildMenus();
     buildToolBar();
+    setDrawDatabase(nullptr);
     auto* central = new QWidget(this);
     auto* steps = new QHBoxLayout(central);
     steps->setContentsMargins(6, 6, 6, 6);
@@ -137,6 +139,18 @@ void MainWindow::openCalculator() {
 
 void MainWindow::openHelp() {
     showHelpPage(101, session_.programFolder(), this, &dialogs_);
+}
+
+void MainWindow::setDrawDatabase(data::Tdm3D* db) {
+    db_ = db;
+    for (const char* text : {"开奖数据更新", "数据维护"}) command(QString::fromUtf8(text))->setEnabled(db_ != nullptr);
+}
+
+// Both draw dialogs change the stored draws: the window shows them afresh.
+void MainWindow::openDrawDialog(QDialog& dialog) {
+    dialog.exec();
+    session_.reloadHistory();
+    refreshAll();
 }
 
 void MainWindow::openSettings() {

@@ -11,12 +11,17 @@
 
 class QAction;
 class QComboBox;
+class QDialog;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
+
+namespace cf::data {
+class Tdm3D;
+}
 
 namespace cf::ui {
 
@@ -38,6 +43,9 @@ public:
     BetListView* betList() const { return list_; }
     // The command of that menu text ("投注", "过滤", "过滤恢复", ...).
     QAction* command(const QString& text) const;
+
+    // The draw database of "数据维护" and "开奖数据更新"; without it both stay disabled.
+    void setDrawDatabase(data::Tdm3D* db);
 
     // Redraws everything from the session.
     void refreshAll();
@@ -71,9 +79,11 @@ private:
     void openSettings();
     void openNotepad();
     void openCalculatorProgram();
+    void openDrawDialog(QDialog& dialog);
 
     app::MainSession& session_;
     app::Dialogs& dialogs_;
+    data::Tdm3D* db_ = nullptr;
     std::map<QString, QAction*> commands_;
     QMenu* betMenu_ = nullptr;
     QMenu* filterMenu_ = nullptr;

@@ -11,6 +11,8 @@
 #include "core/bets/recent_draws.h"
 #include "ui/bet_list_view.h"
 #include "ui/chip_code_frame.h"
+#include "ui/draw_maintenance_dialog.h"
+#include "ui/draw_update_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 
@@ -130,7 +132,15 @@ void MainWindow::buildMenus() {
     auto* bar = menuBar();
 
     auto* update = bar->addMenu(QStringLiteral("数据更新(&U)"));
-    for (const char* text : {"开奖数据更新", "数据维护", "软件在线升级"}) addInert(update, QString::fromUtf8(text));
+    addCommand(update, QStringLiteral("开奖数据更新"), {}, [this] {
+        TfrmDataUpdate dialog(*db_, session_.config(), session_.folder(), dialogs_, this);
+        openDrawDialog(dialog);
+    });
+    addCommand(update, QStringLiteral("数据维护"), {}, [this] {
+        TfrmLotteryData dialog(*db_, dialogs_, session_.programFolder(), this);
+        openDrawDialog(dialog);
+    });
+    addInert(update, QStringLiteral("软件在线升级"));
 
     auto* bets = bar->addMenu(QStringLiteral("投注过滤(&T)"));
     addCommand(bets, QStringLiteral("调出投注方案"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {

@@ -1,0 +1,246 @@
+#include "ui/draw_update_dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "app/file_download.h"
+#include "app/game_rule_update.h"
+#include "app/online_config.h"
+#include "ui/progress_window.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+namespace {
+
+using Entry = app::DateRangeEntry;
+
+// A bar of the dialog as the workflow's progress. Events are let through at
+// every step, so the window repaints and "停止更新" is heard between fetches.
+class BarProgress : public app::Progress {
+public:
+    BarProgress(QProgressBar* bar, bool* cancel = nullptr) : bar_(bar), cancel_(cancel) {}
+
+    void setMaximum(int maximum) override { bar_->setMaximum(std::max(maximum, 1)); }
+    void setText(std::string_view) override {}
+    void setPosition(int position) override {
+        if (position == 0 && cancel_) *cancel_ = false;
+        bar_->setValue(position);
+        pump();
+    }
+    bool cancelled() const override { return cancel_ && *cancel_; }
+    void pump() override { QCoreApplication::processEvents(); }
+    void hide() override {}
+
+private:
+    QProgressBar* bar_;
+    bool* cancel_;
+};
+
+QDate qdate(const base::DateTime& t) { return QDate(t.year, t.month, t.day); }
+base::DateTime dateOf(const QDate& d) { return {d.year(), d.month(), d.day()}; }
+
+QPushButton* button(const char* name, const char* text, QWidget* parent) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(96);
+    return b;
+}
+
+QDateEdit* dateBox(const char* name, QWidget* parent) {
+    auto* box = new QDateEdit(QDate::currentDate(), parent);
+    box->setObjectName(name);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat("yyyy-MM-dd");
+    return box;
+}
+
+}  // namespace
+
+TfrmDataUpdate::TfrmDataUpdate(data::Tdm3D& db, base::TExtIniFile& config, const base::ProgramFolder& folder,
+                               app::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), db_(db), config_(config), folder_(folder), dialogs_(dialogs), history_(db) {
+    setObjectName("frmDataUpdate");
+    setWindowTitle(qs(app::kDrawUpdateCaption));
+    auto* right = new QVBoxLayout;
+    right->addWidget(createSettings());
+    right->addWidget(createProgress(), 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(createRangeTree());
+    top->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(createButtons());
+    resize(720, 480);
+    setRunning(false);
+}
+
+QWidget* TfrmDataUpdate::createRangeTree() {
+    tvwDateRange_ = new QTreeWidget(this);
+    tvwDateRange_->setObjectName("tvwDateRange");
+    tvwDateRange_->setHeaderHidden(true);
+    tvwDateRange_->setFixedWidth(170);
+    auto* root = new QTreeWidgetItem(tvwDateRange_, {QStringLiteral("开奖数据更新")});
+    root->setFlags(Qt::ItemIsEnabled);
+    const std::pair<const char*, Entry> entries[] = {{"本日数据", Entry::Today},
+                                                     {"本周数据", Entry::Week},
+                                                     {"本月数据", Entry::Month},
+                                                     {"智能数据更新", Entry::Smart},
+                                                     {"自定义日期范围", Entry::Custom}};
+    for (const auto& [text, entry] : entries) {
+        auto* item = new QTreeWidgetItem(root, {QString::fromUtf8(text)});
+        item->setData(0, Qt::UserRole, static_cast<int>(entry));
+        item->setSizeHint(0, QSize(0, fontMetrics().height() + 10));
+    }
+    tvwDateRange_->expandAll();
+    tvwDateRange_->setCurrentItem(root->child(0));  // both dates start at today
+    connect(tvwDateRange_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) {
+                if (item->parent()) pickRange(static_cast<Entry>(item->data(0, Qt::UserRole).toInt()));
+            });
+    return tvwDateRange_;
+}
+
+QWidget* TfrmDataUpdate::createSettings() {
+    auto* box = new QGroupBox(QStringLiteral("更新范围"), this);
+    dtpBegin_ = dateBox("dtpBegin", box);
+    dtpEnd_ = dateBox("dtpEnd", box);
+    const auto keep = app::readKeepOption(config_);
+    chkKeepData_ = new QCheckBox(QStringLiteral("只保留近"), box);
+    chkKeepData_->setObjectName("chkKeepData");
+    chkKeepData_->setChecked(keep.keep);
+    edtTopData_ = new QSpinBox(box);
+    edtTopData_->setObjectName("edtTopData");
+    edtTopData_->setRange(1, 1000000);
+    edtTopData_->setValue(keep.count);
+    edtTopData_->setEnabled(keep.keep);
+    connect(chkKeepData_, &QCheckBox::toggled, edtTopData_, &QWidget::setEnabled);
+
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(dtpBegin_, 1);
+    dates->addWidget(new QLabel(QStringLiteral("至"), box));
+    dates->addWidget(dtpEnd_, 1);
+    auto* keepRow = new QHBoxLayout;
+    keepRow->addWidget(chkKeepData_);
+    keepRow->addWidget(edtTopData_);
+    keepRow->addWidget(new QLabel(QStringLiteral("期数据"), box));
+    keepRow->addStretch();
+    auto* form = new QVBoxLayout(box);
+    form->addLayout(dates);
+    form->addLayout(keepRow);
+    return box;
+}
+
+QWidget* TfrmDataUpdate::createProgress() {
+    auto* box = new QGroupBox(QStringLiteral("更新进度"), this);
+    prgTotal_ = new QProgressBar(box);
+    prgTotal_->setObjectName("prgTotal");
+    prgDay_ = new QProgressBar(box);
+    prgDay_->setObjectName("prgDay");
+    for (auto* bar : {prgTotal_, prgDay_}) bar->setValue(0);
+    lstUpdateInfo_ = new QListWidget(box);
+    lstUpdateInfo_->setObjectName("lstUpdateInfo");
+    auto* bars = new QFormLayout;
+    bars->addRow(QStringLiteral("总进度："), prgTotal_);
+    bars->addRow(QStringLiteral("当日进度："), prgDay_);
+    auto* layout = new QVBoxLayout(box);
+    layout->addLayout(bars);
+    layout->addWidget(lstUpdateInfo_, 1);
+    return box;
+}
+
+QWidget* TfrmDataUpdate::createButtons() {
+    auto* box = new QWidget(this);
+    btnGameRule_ = button("btnGameRule", "彩票玩法更新", box);
+    btnUpdate_ = button("btnUpdate", "开始更新", box);
+    btnStop_ = button("btnStop", "停止更新", box);
+    btnClose_ = button("btnClose", "关 闭", box);
+    btnUpdate_->setDefault(true);
+    connect(btnGameRule_, &QPushButton::clicked, this, &TfrmDataUpdate::updateGameRules);
+    connect(btnUpdate_, &QPushButton::clicked, this, &TfrmDataUpdate::startUpdate);
+    connect(btnStop_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+    connect(btnClose_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(btnGameRule_);
+    layout->addStretch();
+    layout->addWidget(btnUpdate_);
+    layout->addWidget(btnStop_);
+    layout->addWidget(btnClose_);
+    return box;
+}
+
+void TfrmDataUpdate::pickRange(Entry entry) {
+    const auto picked = app::pickDateRange(entry, range(), base::localNow(), db_);
+    dtpBegin_->setDate(qdate(picked.begin));
+    dtpEnd_->setDate(qdate(picked.end));
+}
+
+app::DateRange TfrmDataUpdate::range() const { return {dateOf(dtpBegin_->date()), dateOf(dtpEnd_->date())}; }
+
+app::KeepOption TfrmDataUpdate::keepOption() const { return {chkKeepData_->isChecked(), edtTopData_->value()}; }
+
+void TfrmDataUpdate::startUpdate() {
+    lstUpdateInfo_->clear();
+    setRunning(true);
+    BarProgress total(prgTotal_, &cancelled_), day(prgDay_);
+    app::DrawUpdateView view{total, day, [this](const std::string& line) {
+                                 lstUpdateInfo_->addItem(qs(line));
+                                 lstUpdateInfo_->scrollToBottom();
+                             }};
+    const online::HttpClient client(app::proxySettings(config_));
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    // The workflow shows every message itself; the outcome has nothing more to show.
+    static_cast<void>(app::DrawUpdate(db_, history_, client, dialogs_)
+                          .run({range(), app::serverBase(config_), keepOption()}, view));
+    QApplication::restoreOverrideCursor();
+    setRunning(false);
+}
+
+void TfrmDataUpdate::updateGameRules() {
+    TfrmProgress bar(this);
+    bar.setWindowTitle(qs(app::kDownloadCaption));
+    bar.setText(app::kDownloadNotice);
+    const online::HttpClient client(app::proxySettings(config_));
+    setRunning(true);
+    app::updateGameRules(db_, folder_, app::serverBase(config_), client, bar, dialogs_);
+    bar.hide();
+    setRunning(false);
+}
+
+void TfrmDataUpdate::setRunning(bool running) {
+    running_ = running;
+    for (QWidget* w : std::initializer_list<QWidget*>{tvwDateRange_, dtpBegin_, dtpEnd_, btnUpdate_, btnGameRule_, btnClose_})
+        w->setEnabled(!running);
+    chkKeepData_->setEnabled(!running);
+    edtTopData_->setEnabled(!running && chkKeepData_->isChecked());
+    btnStop_->setEnabled(running);
+}
+
+void TfrmDataUpdate::reject() {
+    if (running_) {
+        cancelled_ = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+void TfrmDataUpdate::done(int result) {
+    if (running_) return;
+    app::writeKeepOption(config_, keepOption());
+    QDialog::done(result);
+}
+
+}  // namespace cf::ui
