@@ -8,6 +8,7 @@
 
 #include "app/draw_maintenance.h"
 #include "support/fake_dialogs.h"
+#include "support/qt_find.h"
 #include "support/temp_dir.h"
 #include "ui/draw_maintenance_dialog.h"
 
@@ -15,15 +16,10 @@ namespace {
 
 using Shown = cf::test::FakeDialogs::Shown;
 
-template <typename T>
-T* child(QWidget& parent, const char* name) {
-    auto* widget = parent.findChild<T*>(name);
-    if (!widget) qFatal("missing %s", name);
-    return widget;
-}
+using cf::test::child;
 
 void type(QWidget& dialog, const char* box, const QString& text) { child<QLineEdit>(dialog, box)->setText(text); }
-void click(QWidget& dialog, const char* name) { QTest::mouseClick(child<QPushButton>(dialog, name), Qt::LeftButton); }
+using cf::test::click;
 
 }  // namespace
 

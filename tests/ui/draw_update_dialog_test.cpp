@@ -13,6 +13,7 @@
 #include "app/draw_update.h"
 #include "base/text_file.h"
 #include "support/fake_dialogs.h"
+#include "support/qt_find.h"
 #include "support/temp_dir.h"
 #include "ui/draw_update_dialog.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 using Shown = cf::test::FakeDialogs::Shown;
 
-template <typename T>
-T* child(QWidget& parent, const char* name) {
-    auto* widget = parent.findChild<T*>(name);
-    if (!widget) qFatal("missing %s", name);
-    return widget;
-}
+using cf::test::child;
 
 }  // namespace
 
