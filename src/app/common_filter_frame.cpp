@@ -54,9 +54,9 @@ int CommonFilterFrame::rowOf(std::string_view item) const {
 }
 
 void CommonFilterFrame::select(int row, std::string_view min, std::string_view max) {
-    const auto& spec = commonRowSpecs()[static_cast<size_t>(row)];
-    rows[static_cast<size_t>(row)].min = offered(min, spec.minLow, spec.minHigh);
-    rows[static_cast<size_t>(row)].max = offered(max, spec.maxLow, spec.maxHigh);
+    const auto& offer = commonRowSpecs()[static_cast<size_t>(row)];
+    rows[static_cast<size_t>(row)].min = offered(min, offer.minLow, offer.minHigh);
+    rows[static_cast<size_t>(row)].max = offered(max, offer.maxLow, offer.maxHigh);
 }
 
 std::string CommonFilterFrame::settingsText() const {

@@ -57,16 +57,16 @@ struct PerCodeCommand {
     LineOf lineOf;
 };
 
-void addPerCodeCommand(CLI::App& app, CliIo& io, const PerCodeCommand& spec) {
+void addPerCodeCommand(CLI::App& app, CliIo& io, const PerCodeCommand& def) {
     auto args = std::make_shared<CodeArgs>();
-    auto* sub = app.add_subcommand(spec.command, spec.description);
-    sub->add_option(spec.nameLabel, args->name, spec.nameHelp)->required();
-    if (spec.takesValue) sub->add_option("VALUE", args->value, "the value text")->required();
+    auto* sub = app.add_subcommand(def.command, def.description);
+    sub->add_option(def.nameLabel, args->name, def.nameHelp)->required();
+    if (def.takesValue) sub->add_option("VALUE", args->value, "the value text")->required();
     sub->add_option("CODE", args->codes, "three-digit codes; read from standard input, one per line, when none");
     args->referenceOption =
         sub->add_option("--ref", args->reference, "reference result (the previous draw) for 遗传值 and 合值跨度");
     args->issueOption = addIssueOption(sub, args->issue)->excludes(args->referenceOption);
-    sub->callback([&io, sub, args, lineOf = spec.lineOf] {
+    sub->callback([&io, sub, args, lineOf = def.lineOf] {
         std::optional<ProgramData> program;
         if (args->issueOption->count() > 0) program.emplace(*sub);
         const IndicatorContext ctx = program ? program->contextFor(args->issue) : contextOf(*args);

@@ -52,16 +52,16 @@ TfrmCommFlt::TfrmCommFlt(app::CommonFilterFrame& model, QWidget* parent) : QWidg
 }
 
 void TfrmCommFlt::buildRow(int row, QGridLayout* grid) {
-    const auto& spec = app::commonRowSpecs()[static_cast<size_t>(row)];
+    const auto& offer = app::commonRowSpecs()[static_cast<size_t>(row)];
     const int n = row + 1;
     auto* use = new QCheckBox(this);
     use->setObjectName(QStringLiteral("chk%1").arg(n));
-    auto* min = rangeBox(QStringLiteral("cbbMin%1").arg(n), spec.minLow, spec.minHigh, this);
-    auto* label = new QLabel(QStringLiteral("≤ %1 ≤").arg(qs(spec.item)), this);
+    auto* min = rangeBox(QStringLiteral("cbbMin%1").arg(n), offer.minLow, offer.minHigh, this);
+    auto* label = new QLabel(QStringLiteral("≤ %1 ≤").arg(qs(offer.item)), this);
     label->setObjectName(QStringLiteral("lbl%1").arg(n));
-    label->setToolTip(qs(spec.item));
+    label->setToolTip(qs(offer.item));
     label->setAlignment(Qt::AlignCenter);
-    auto* max = rangeBox(QStringLiteral("cbbMax%1").arg(n), spec.maxLow, spec.maxHigh, this);
+    auto* max = rangeBox(QStringLiteral("cbbMax%1").arg(n), offer.maxLow, offer.maxHigh, this);
     auto* tolerance = new QCheckBox(QStringLiteral("容错"), this);
     tolerance->setObjectName(QStringLiteral("chkErr%1").arg(n));
     grid->addWidget(use, row, 0);
