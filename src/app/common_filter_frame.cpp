@@ -1,22 +1,11 @@
 #include "app/common_filter_frame.h"
 
+#include "base/text_split.h"
 #include "core/filters/settings_text.h"
 
 namespace cf::app {
 
 namespace {
-
-std::vector<std::string> splitAt(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start < text.size()) {
-        auto at = text.find(separator, start);
-        if (at == std::string_view::npos) at = text.size();
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    return parts;
-}
 
 // The box's text after choosing `value`: itself when offered, else empty.
 std::string offered(std::string_view value, int low, int high) {
@@ -79,7 +68,7 @@ std::string CommonFilterFrame::toleranceRows() const {
 
 void CommonFilterFrame::loadSettings(std::string_view text) {
     tickAll(false);
-    for (const auto& line : splitAt(text, ';')) {
+    for (const auto& line : base::splitAt(text, ';')) {
         auto colon = line.find(':');
         auto dash = line.find('-', colon == std::string::npos ? 0 : colon);
         if (colon == std::string::npos || dash == std::string::npos) continue;
@@ -91,7 +80,7 @@ void CommonFilterFrame::loadSettings(std::string_view text) {
 }
 
 void CommonFilterFrame::applyToleranceRows(std::string_view text) {
-    for (const auto& item : splitAt(text, '|')) {
+    for (const auto& item : base::splitAt(text, '|')) {
         int row = rowOf(item);
         if (row >= 0) rows[static_cast<size_t>(row)].tolerance = true;
     }

@@ -1,5 +1,7 @@
 #include "app/config_settings.h"
 
+#include "base/trim.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -30,10 +32,9 @@ std::string defaultUserFolderText(const base::ProgramFolder& folder) {
     return userFolderPath(folder, config::kUserFolder.def).string();
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+
+std::string_view trimTabsAndBlanks(std::string_view text) {
+    return base::trimmedView(text, " \t");
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ std::string screenSizeText(int width, int height) {
 }
 
 std::string displaySettingsCommand(const base::TExtIniFile& config) {
-    return std::string(trimmed(readKey(config, config::kDisplaySettingsCommand)));
+    return std::string(trimTabsAndBlanks(readKey(config, config::kDisplaySettingsCommand)));
 }
 
 std::string displaySettingsFailure(std::string_view command) {

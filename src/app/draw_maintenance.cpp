@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "app/file_chooser.h"
-#include "data/blank_trim.h"
+#include "base/trim.h"
 #include "data/draw_record_file.h"
 
 namespace cf::app {
@@ -73,7 +73,7 @@ std::optional<ShownDraw> DrawMaintenance::currentDraw() const {
         const auto index = columnIndex(rows_, column);
         return index ? row[static_cast<std::size_t>(*index)] : std::string();
     };
-    return ShownDraw{text("Issue"), base::parseDateTime(text("StartTime")), data::trimmed(text("Result"))};
+    return ShownDraw{text("Issue"), base::parseDateTime(text("StartTime")), base::trimmed(text("Result"))};
 }
 
 void DrawMaintenance::refresh() {

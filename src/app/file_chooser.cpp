@@ -1,29 +1,14 @@
 #include "app/file_chooser.h"
 
 #include "app/config_keys.h"
+#include "base/text_split.h"
 
 namespace cf::app {
 
-namespace {
-
-std::vector<std::string> split(std::string_view text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= text.size()) {
-        auto at = text.find(separator, start);
-        if (at == std::string_view::npos) at = text.size();
-        parts.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    return parts;
-}
-
-}  // namespace
-
 std::vector<FileType> parseFileTypes(std::string_view filter) {
-    auto parts = split(filter, '|');
+    auto parts = base::splitAt(filter, '|');
     std::vector<FileType> types;
-    for (size_t i = 0; i + 1 < parts.size(); i += 2) types.push_back({parts[i], split(parts[i + 1], ';')});
+    for (size_t i = 0; i + 1 < parts.size(); i += 2) types.push_back({parts[i], base::splitAt(parts[i + 1], ';')});
     return types;
 }
 

@@ -1,5 +1,7 @@
 #include "app/invest_form.h"
 
+#include "base/trim.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -8,14 +10,9 @@ namespace cf::app {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 int wholeNumber(std::string_view label, std::string_view text) {
-    std::string_view digits = trimmed(text);
+    std::string_view digits = base::trimmedView(text);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);

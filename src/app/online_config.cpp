@@ -1,7 +1,7 @@
 #include "app/online_config.h"
 
 #include "app/config_keys.h"
-#include "data/blank_trim.h"
+#include "base/trim.h"
 
 namespace cf::app {
 
@@ -15,7 +15,7 @@ online::ProxySettings proxySettings(const base::TExtIniFile& config) {
 }
 
 std::string serverBase(const base::TExtIniFile& config) {
-    return data::trimmed(readKey(config, config::kServerBase), data::kWhiteSpace);
+    return base::trimmed(readKey(config, config::kServerBase), base::kWhiteSpace);
 }
 
 }  // namespace cf::app

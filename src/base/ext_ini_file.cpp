@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "base/text_file.h"
+#include "base/trim.h"
 
 namespace cf::base {
 
@@ -31,12 +32,6 @@ std::string sectionHeader(std::string_view section) {
 
 std::string entry(std::string_view key, std::string_view value) {
     return std::string(key) + "=" + std::string(value);
-}
-
-std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ std::string TExtIniFile::readString(std::string_view section, std::string_view k
 
 int TExtIniFile::readInteger(std::string_view section, std::string_view key, int def) const {
     std::string text = readString(section, key, "");
-    std::string_view digits = trimBlanks(text);
+    std::string_view digits = trimmedView(text);
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     int value = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -90,7 +85,7 @@ int TExtIniFile::readInteger(std::string_view section, std::string_view key, int
 
 bool TExtIniFile::readBool(std::string_view section, std::string_view key, bool def) const {
     std::string text = readString(section, key, "");
-    std::string_view value = trimBlanks(text);
+    std::string_view value = trimmedView(text);
     if (value == "1") return true;
     if (value == "0") return false;
     return def;

@@ -2,7 +2,7 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include "data/blank_trim.h"
+#include "base/trim.h"
 #include "data/schema.h"
 
 namespace cf::data {
@@ -10,7 +10,7 @@ namespace cf::data {
 namespace {
 
 std::vector<std::string> trimmedAll(std::vector<std::string> texts) {
-    for (auto& text : texts) text = trimmed(text);
+    for (auto& text : texts) text = base::trimmed(text);
     return texts;
 }
 
@@ -28,7 +28,7 @@ std::optional<base::DateTime> dateOfIssue(std::string_view issue) {
 }  // namespace
 
 std::optional<std::string> canonicalStartTime(std::string_view text) {
-    const std::string clean = trimmed(text);
+    const std::string clean = base::trimmed(text);
     auto time = base::parseDateTime(clean);
     if (!time) time = base::parseDate(clean);
     if (!time) return std::nullopt;
@@ -60,7 +60,7 @@ std::string Tdm3D::NewestResult() const {
 }
 
 std::string Tdm3D::ResultOf(std::string_view issue) const {
-    return trimmed(ScalarText("SELECT Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND Issue = ?2",
+    return base::trimmed(ScalarText("SELECT Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND Issue = ?2",
                               {lotteryId_, issue}, ""));
 }
 
@@ -85,7 +85,7 @@ std::optional<number::Draw> Tdm3D::nthDrawnBefore(std::string_view issue, int n)
 
 std::string Tdm3D::NthResultBefore(std::string_view issue, int n) const {
     const auto draw = nthDrawnBefore(issue, n);
-    return draw ? trimmed(draw->result) : "";
+    return draw ? base::trimmed(draw->result) : "";
 }
 
 std::string Tdm3D::NthIssueBefore(std::string_view issue, int n) const {
@@ -170,7 +170,7 @@ base::DateTime Tdm3D::IssueDate(int id, std::string_view issue, const base::Date
 
 std::string Tdm3D::ResultAtOrBefore(int id, std::string_view issue, int n) const {
     if (n < 0) return {};
-    return trimmed(
+    return base::trimmed(
         ScalarText("SELECT Result FROM LotteryIssue WHERE Issue <= ?2 AND LotteryID = ?1 "
                    "ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
                    {id, issue, n}, ""));

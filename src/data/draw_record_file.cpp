@@ -1,7 +1,7 @@
 #include "data/draw_record_file.h"
 
 #include "base/text_file.h"
-#include "data/blank_trim.h"
+#include "base/trim.h"
 
 namespace cf::data {
 
@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kSeparator = "  ";
 
-bool isBlank(std::string_view field) { return trimmedView(field).empty(); }
+bool isBlank(std::string_view field) { return base::trimmedView(field).empty(); }
 
 std::vector<std::string_view> fieldsOf(std::string_view line) {
     std::vector<std::string_view> fields;
@@ -31,7 +31,7 @@ std::vector<std::string> drawRecordLines(std::string_view gameName, std::span<co
 }
 
 std::optional<DrawRecord> parseDrawRecordLine(std::string_view line) {
-    line = trimmedView(line, kWhiteSpace);
+    line = base::trimmedView(line, base::kWhiteSpace);
     if (line.empty() || line.front() == '[') return std::nullopt;
     const auto fields = fieldsOf(line);
     const auto field = [&](std::size_t i, std::string_view none) {

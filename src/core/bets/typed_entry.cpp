@@ -1,23 +1,10 @@
 #include "core/bets/typed_entry.h"
 
+#include "base/text_split.h"
+
 #include <algorithm>
 
 namespace cf::bets {
-
-namespace {
-
-std::vector<std::string> splitAtCommas(std::string_view text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        auto at = text.find(',', start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + 1;
-    }
-}
-
-}  // namespace
 
 EnterKeyResult typedEntryEnter(std::string_view text, int cursor) {
     if (std::count(text.begin(), text.end(), ',') < 2) {
@@ -37,7 +24,7 @@ std::variant<std::string, TypedEntryRefusal> confirmTypedEntry(std::string_view 
         // One text for all three positions; three characters stay as typed.
         return text.size() == 3 ? std::string(text) : distinctInOrder(text);
     }
-    auto parts = splitAtCommas(text);
+    auto parts = base::splitAt(text, ',');
     if (parts.size() != 3) return TypedEntryRefusal{std::string(kTypedEntryMalformed)};
     return distinctInOrder(parts[0]) + "," + distinctInOrder(parts[1]) + "," + distinctInOrder(parts[2]);
 }
@@ -47,7 +34,7 @@ Selections selectionsFromTypedEntry(std::string_view accepted) {
         std::string all(accepted);
         return {all, all, all};
     }
-    auto parts = splitAtCommas(accepted);
+    auto parts = base::splitAt(accepted, ',');
     parts.resize(3);
     return {parts[0], parts[1], parts[2]};
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/text_file.h"
+#include "base/trim.h"
 
 namespace cf::filters {
 
@@ -46,9 +47,7 @@ std::string toMemoryForm(std::string_view text) {
 }
 
 std::string_view trimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    return text;
+    return base::trimmedView(text, " \t");
 }
 
 std::optional<int> parseInteger(std::string_view text) {

@@ -1,10 +1,10 @@
 #pragma once
-// Texts of the database and its files trimmed of blanks at both ends.
+// Texts trimmed of blanks (or other characters) at both ends.
 
 #include <string>
 #include <string_view>
 
-namespace cf::data {
+namespace cf::base {
 
 inline constexpr std::string_view kBlanks = " ";
 // Blanks and the line-end and tab characters.
@@ -20,4 +20,4 @@ inline std::string trimmed(std::string_view text, std::string_view blanks = kBla
     return std::string(trimmedView(text, blanks));
 }
 
-}  // namespace cf::data
+}  // namespace cf::base
