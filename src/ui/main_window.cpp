@@ -28,6 +28,7 @@
 #include "ui/filter_rows_page.h"
 #include "ui/help_viewer.h"
 #include "ui/invest_dialog.h"
+#include "ui/filter_dialogs/filter_dialog_registry.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -120,15 +121,22 @@ void MainWindow::listCommand(const std::function<bool()>& work) {
     if (work()) refreshList();
 }
 
+// A kind with a dialog of its own edits there; any other name (media
+// filters, plug-ins) gets a plain editor of its lines.
 void MainWindow::editRow(app::FilterRow& row) {
+    std::string settings = session_.rowSettings(row);
+    if (hasFilterDialog(row.name)) {
+        const app::FilterDialogContext context{session_.indicators(), dialogs_, session_.config(), session_.programFolder()};
+        if (EditSettings(row.name, settings, context, this)) session_.setRowSettings(row, settings);
+        return;
+    }
     bool ok = false;
     QString text = QInputDialog::getMultiLineText(this, qs(row.name), QStringLiteral("过滤条件（每行一个条件）："),
-                                                  qs(session_.rowSettings(row)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                                                  qs(settings).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                                                   &ok);
     if (!ok) return;
-    std::string settings = utf8(text);
     std::string crlf;
-    for (char c : settings) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : utf8(text)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     session_.setRowSettings(row, crlf);
 }
 

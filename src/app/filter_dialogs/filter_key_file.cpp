@@ -1,0 +1,37 @@
+#include "app/filter_dialogs/filter_key_file.h"
+
+#include <algorithm>
+
+#include "base/ext_ini_file.h"
+#include "base/text_file.h"
+
+namespace cf::app {
+
+namespace {
+constexpr std::string_view kSection = "过滤";
+}
+
+FilterKeyRead ReadFilterKey(FileChooser& chooser, std::string_view key) {
+    const auto file = chooser.ChooseOpenFile(kFilterFileTypes, std::nullopt);
+    if (!file) return {};
+    if (!base::readTextLines(*file)) return {true, false, std::nullopt};
+    const base::TExtIniFile ini(*file);
+    std::vector<std::string> keys;
+    ini.readSection(kSection, keys);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) return {true, true, std::nullopt};
+    return {true, true, ini.readString(kSection, key, "")};
+}
+
+bool WriteFilterKey(FileChooser& chooser, std::string_view key, std::string_view value) {
+    const auto file = chooser.ChooseSaveFile(kFilterFileTypes, std::nullopt, "flt", key);
+    if (!file) return false;
+    try {
+        base::TExtIniFile ini(*file);
+        ini.writeString(kSection, key, value);
+    } catch (const base::IniWriteError&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cf::app

@@ -1,0 +1,41 @@
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace cf::ui {
+
+ChoiceOptions ownChoice(const QString& title, const QString& remove) {
+    return {title, QStringLiteral("保留"), remove, false, QStringLiteral("注：符合以上条件的投注将被滤除")};
+}
+
+TFltSupBaseForm::TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,
+                                 QWidget* parent)
+    : TFltSupForm(context, helpContext, parent) {
+    auto* group = new QGroupBox(choice.title, this);
+    auto* row = new QHBoxLayout(group);
+    rdbKeep_ = new QRadioButton(choice.keep, group);
+    rdbKeep_->setObjectName(QStringLiteral("rdbKeep"));
+    rdbRemove_ = new QRadioButton(choice.remove, group);
+    rdbRemove_->setObjectName(QStringLiteral("rdbRemove"));
+    row->addWidget(rdbKeep_);
+    row->addWidget(rdbRemove_);
+    (choice.removeByDefault ? rdbRemove_ : rdbKeep_)->setChecked(true);
+    editorColumn()->addWidget(group);
+    setNote(choice.note);
+}
+
+std::string TFltSupBaseForm::BuildCondition() {
+    const std::string body = BuildConditionBody();
+    if (body.empty()) return {};
+    return (rdbRemove_->isChecked() ? "D|" : "K|") + body;
+}
+
+void TFltSupBaseForm::ShowCondition(const std::string& line) {
+    (!line.empty() && line.front() == 'D' ? rdbRemove_ : rdbKeep_)->setChecked(true);
+    ShowConditionBody(line.size() > 2 ? line.substr(2) : std::string());
+}
+
+}  // namespace cf::ui

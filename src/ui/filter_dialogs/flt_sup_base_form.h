@@ -1,0 +1,46 @@
+#pragma once
+// TFltSupBaseForm: a condition list dialog whose lines start with "D|"
+// (remove the codes that match) or "K|" (keep only them), chosen with the
+// radio buttons "保留" and "滤除　符合条件的投注". The kinds build and show only
+// the body after those two characters.
+//
+// By default the choice sits under "[过滤操作]", removing is chosen and the
+// list's note is hidden; dialogs with radio buttons of their own give their
+// captions, default and note instead.
+
+#include "ui/filter_dialogs/flt_sup_form.h"
+
+class QGroupBox;
+class QRadioButton;
+
+namespace cf::ui {
+
+struct ChoiceOptions {
+    QString title = QStringLiteral("[过滤操作]");
+    QString keep = QStringLiteral("保留");
+    QString remove = QStringLiteral("滤除　符合条件的投注");
+    bool removeByDefault = true;
+    QString note;  // the list's note; empty hides it
+};
+
+// Own radio buttons of a dialog: keep chosen first, the list's note shown.
+ChoiceOptions ownChoice(const QString& title, const QString& remove = QStringLiteral("滤除　符合条件的投注"));
+
+class TFltSupBaseForm : public TFltSupForm {
+    Q_OBJECT
+public:
+    TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice = {},
+                    QWidget* parent = nullptr);
+
+    std::string BuildCondition() override;
+    void ShowCondition(const std::string& line) override;
+    // Empty when the controls describe no body.
+    virtual std::string BuildConditionBody() = 0;
+    virtual void ShowConditionBody(const std::string& body) = 0;
+
+private:
+    QRadioButton* rdbKeep_ = nullptr;
+    QRadioButton* rdbRemove_ = nullptr;
+};
+
+}  // namespace cf::ui

@@ -1,0 +1,155 @@
+#include "ui/filter_dialogs/flt_sup_form.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+TFltSupForm::TFltSupForm(const app::FilterDialogContext& context, int helpContext, QWidget* parent)
+    : TFltBaseSupForm(context, helpContext, parent) {
+    auto* row = new QHBoxLayout;
+    editorColumn_ = new QVBoxLayout;
+    editorLayout_ = new QVBoxLayout;
+    editorColumn_->addLayout(editorLayout_, 1);
+    row->addLayout(editorColumn_, 3);
+    row->addWidget(createButtonColumn());
+    row->addWidget(createListColumn(), 2);
+    pageLayout()->insertLayout(0, row, 1);
+    setAssistantButtons(true, false);
+    refreshList();
+}
+
+QWidget* TFltSupForm::createButtonColumn() {
+    auto* box = new QWidget(this);
+    buttonColumn_ = new QVBoxLayout(box);
+    buttonColumn_->setContentsMargins(0, 0, 0, 0);
+    auto* add = namedButton("btnAdd", QStringLiteral("添加 =>"), box);
+    btnReplace_ = namedButton("btnReplace", QStringLiteral("替换 >= "), box);
+    auto* remove = namedButton("btnDelete", QStringLiteral("删除 <="), box);
+    auto* clear = namedButton("btnClear", QStringLiteral("全删 <<"), box);
+    btnMissStat_ = addLaterButton("btnMissStat", QStringLiteral("遗漏统计"), box);
+    btnToleranceAssistant_ = addLaterButton("btnErrAssistant", QStringLiteral("容错助手"), box);
+    connect(add, &QPushButton::clicked, this, &TFltSupForm::addLine);
+    connect(btnReplace_, &QPushButton::clicked, this, &TFltSupForm::replaceLine);
+    connect(remove, &QPushButton::clicked, this, &TFltSupForm::deleteLines);
+    connect(clear, &QPushButton::clicked, this, &TFltSupForm::clearLines);
+    buttonColumn_->addStretch();
+    for (QPushButton* b : {add, btnReplace_, remove, clear}) buttonColumn_->addWidget(b);
+    buttonColumn_->addSpacing(12);
+    buttonColumn_->addWidget(btnMissStat_);
+    buttonColumn_->addWidget(btnToleranceAssistant_);
+    buttonColumn_->addStretch();
+    return box;
+}
+
+QWidget* TFltSupForm::createListColumn() {
+    auto* box = new QWidget(this);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    lstFilter_ = new QListWidget(box);
+    lstFilter_->setObjectName(QStringLiteral("lstFilter"));
+    lstFilter_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lblFltCountInfo_ = new QLabel(box);
+    lblFltCountInfo_->setObjectName(QStringLiteral("lblFltCountInfo"));
+    note_ = new QLabel(QStringLiteral("注：符合以上条件的投注将被滤除"), box);
+    note_->setObjectName(QStringLiteral("lblNote"));
+    column->addWidget(lstFilter_, 1);
+    column->addWidget(lblFltCountInfo_);
+    column->addWidget(note_);
+    connect(lstFilter_, &QListWidget::itemSelectionChanged, this, &TFltSupForm::selectionChanged);
+    connect(lstFilter_, &QListWidget::itemDoubleClicked, this, &TFltSupForm::deleteLines);
+    return box;
+}
+
+void TFltSupForm::setNote(const QString& note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+void TFltSupForm::setAssistantButtons(bool missStatistics, bool toleranceAssistant) {
+    btnMissStat_->setVisible(missStatistics);
+    btnToleranceAssistant_->setVisible(toleranceAssistant);
+}
+
+QPushButton* TFltSupForm::addColumnButton(const char* name, const QString& text) {
+    auto* button = namedButton(name, text, buttonColumn_->parentWidget());
+    // After the stretch and the four list buttons.
+    buttonColumn_->insertWidget(5 + columnButtons_++, button);
+    return button;
+}
+
+QPushButton* TFltSupForm::addAllButton(std::function<std::vector<std::string>()> lines) {
+    QPushButton* button = addColumnButton("btnAll", QStringLiteral("全部=>>"));
+    connect(button, &QPushButton::clicked, this, [this, lines = std::move(lines)] {
+        for (const std::string& line : lines()) ConditionList.addUnlessListed(line);
+        refreshList();
+    });
+    return button;
+}
+
+QPushButton* TFltSupForm::addLaterButton(const char* name, const QString& text, QWidget* parent) {
+    QPushButton* button = namedButton(name, text, parent);
+    button->setEnabled(false);
+    return button;
+}
+
+void TFltSupForm::SetConditionLines(const std::vector<std::string>& lines) {
+    ConditionList.setLines(lines);
+    refreshList();
+}
+
+void TFltSupForm::addLine() {
+    if (ConditionList.add(BuildCondition(), context().dialogs)) refreshList();
+}
+
+void TFltSupForm::replaceLine() {
+    ConditionList.replace(BuildCondition(), context().dialogs);
+    refreshList();
+}
+
+void TFltSupForm::deleteLines() {
+    ConditionList.deleteSelected();
+    refreshList();
+    if (ConditionList.current() >= 0) ShowCondition(ConditionList.lines()[static_cast<size_t>(ConditionList.current())]);
+}
+
+void TFltSupForm::clearLines() {
+    ConditionList.clear();
+    refreshList();
+}
+
+void TFltSupForm::selectionChanged() {
+    if (refreshing_) return;
+    for (int i = 0; i < lstFilter_->count(); ++i)
+        ConditionList.setSelected(static_cast<size_t>(i), lstFilter_->item(i)->isSelected());
+    const int row = lstFilter_->currentRow();
+    if (row >= 0 && lstFilter_->item(row)->isSelected()) ConditionList.setSelected(static_cast<size_t>(row), true);
+    const int current = ConditionList.current();
+    if (current >= 0) ShowCondition(ConditionList.lines()[static_cast<size_t>(current)]);
+    btnReplace_->setEnabled(current >= 0);
+    lblFltCountInfo_->setText(qs(ConditionList.countInfo()));
+}
+
+void TFltSupForm::refreshList() {
+    refreshing_ = true;
+    lstFilter_->clear();
+    const auto& lines = ConditionList.lines();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lstFilter_->addItem(qs(lines[i]));
+        lstFilter_->item(static_cast<int>(i))->setSelected(ConditionList.isSelected(i));
+    }
+    if (ConditionList.current() >= 0) {
+        lstFilter_->setCurrentRow(ConditionList.current(), QItemSelectionModel::NoUpdate);
+        lstFilter_->scrollToItem(lstFilter_->item(ConditionList.current()));
+    }
+    refreshing_ = false;
+    btnReplace_->setEnabled(ConditionList.current() >= 0);
+    lblFltCountInfo_->setText(qs(ConditionList.countInfo()));
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,91 @@
+#include "ui/filter_dialogs/key_value_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "base/text_split.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+std::vector<Choice> choices(const std::vector<std::string>& texts) {
+    std::vector<Choice> list;
+    for (const std::string& text : texts) list.push_back({qs(text), text});
+    return list;
+}
+
+std::vector<Choice> choices(const std::vector<std::string_view>& texts) {
+    std::vector<Choice> list;
+    for (std::string_view text : texts) list.push_back({qs(text), std::string(text)});
+    return list;
+}
+
+KeyValueDialog::KeyValueDialog(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,
+                               QWidget* parent)
+    : TFltSupBaseForm(context, helpContext, choice, parent) {}
+
+QComboBox* KeyValueDialog::addComboPart(const char* name, const QString& label, std::vector<Choice> list) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* box = new QComboBox(row);
+    box->setObjectName(QString::fromLatin1(name));
+    for (const Choice& c : list) box->addItem(c.shown, qs(c.stored));
+    layout->addWidget(new QLabel(label, row));
+    layout->addWidget(box, 1);
+    connect(box, &QComboBox::currentIndexChanged, this, &KeyValueDialog::refillValues);
+    addPart({row,
+             [box]() -> std::optional<std::string> { return utf8(box->currentData().toString()); },
+             [box](const std::string& text) { box->setCurrentIndex(box->findData(qs(text))); }});
+    return box;
+}
+
+void KeyValueDialog::addPart(KeyPart part) {
+    editorLayout()->addWidget(part.widget);
+    parts_.push_back(std::move(part));
+}
+
+TfraValSel* KeyValueDialog::addValues(const QString& title, TfraValSel::Mode mode, int columns, ValuesOf valuesOf) {
+    values_ = new TfraValSel(title, mode, columns, this);
+    valuesOf_ = std::move(valuesOf);
+    editorLayout()->addWidget(values_, 1);
+    refillValues();
+    return values_;
+}
+
+std::optional<std::vector<std::string>> KeyValueDialog::keyParts() const {
+    std::vector<std::string> key;
+    for (const KeyPart& part : parts_) {
+        auto text = part.read();
+        if (!text) return std::nullopt;
+        key.push_back(std::move(*text));
+    }
+    return key;
+}
+
+void KeyValueDialog::refillValues() {
+    if (!values_) return;
+    std::vector<std::string> key;
+    for (const KeyPart& part : parts_) key.push_back(part.read().value_or(""));
+    values_->setValues(valuesOf_(key));
+}
+
+std::string KeyValueDialog::BuildConditionBody() {
+    const auto key = keyParts();
+    if (!key) return {};
+    std::string body;
+    for (const std::string& part : *key) body += (body.empty() ? "" : "|") + part;
+    return body + ":" + values_->text();
+}
+
+void KeyValueDialog::ShowConditionBody(const std::string& body) {
+    const size_t colon = body.find(':');
+    const std::vector<std::string> key = base::splitAt(std::string_view(body).substr(0, colon), '|');
+    for (size_t i = 0; i < parts_.size(); ++i) parts_[i].show(i < key.size() ? key[i] : std::string());
+    refillValues();
+    values_->setText(colon == std::string::npos ? std::string_view{} : std::string_view(body).substr(colon + 1));
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,69 @@
+#pragma once
+// The layout most filter dialogs share: a condition body made of a key
+// (one or more parts, joined by "|") and the ticked values of a value
+// selection frame: key ":" values, e.g. 和数值:1,2,3 or 最大数|H:9.
+// Each part is a control of the kind (an item list, a position list, tick
+// boxes, a choice) that reads and shows its piece of the key; changing a
+// part can refill the values.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/val_sel_frame.h"
+
+class QComboBox;
+
+namespace cf::ui {
+
+struct KeyPart {
+    QWidget* widget = nullptr;
+    // Nothing when the part describes no key (it has told the user why).
+    std::function<std::optional<std::string>()> read;
+    std::function<void(const std::string&)> show;
+};
+
+// A list of choices, each shown with its text and stored as its key text
+// (the same text unless given apart). Showing a text that is not offered
+// leaves the list without a selection.
+struct Choice {
+    QString shown;
+    std::string stored;
+};
+std::vector<Choice> choices(const std::vector<std::string>& texts);
+std::vector<Choice> choices(const std::vector<std::string_view>& texts);
+
+class KeyValueDialog : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    KeyValueDialog(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,
+                   QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+protected:
+    using ValuesOf = std::function<std::vector<std::string>(const std::vector<std::string>& key)>;
+
+    // A labelled combo box part; changing it refills the values.
+    QComboBox* addComboPart(const char* name, const QString& label, std::vector<Choice> list);
+    void addPart(KeyPart part);
+    // The frame of values; `valuesOf` gets the key parts as they stand.
+    TfraValSel* addValues(const QString& title, TfraValSel::Mode mode, int columns, ValuesOf valuesOf);
+    // Refills the frame from the parts (all unticked).
+    void refillValues();
+    // The parts as they stand; nothing when one describes no key.
+    std::optional<std::vector<std::string>> keyParts() const;
+    TfraValSel* values() const { return values_; }
+    QVBoxLayout* controls() const { return editorLayout(); }
+
+private:
+    std::vector<KeyPart> parts_;
+    TfraValSel* values_ = nullptr;
+    ValuesOf valuesOf_;
+};
+
+}  // namespace cf::ui
