@@ -49,8 +49,8 @@ void CodeBoxes::setText(std::string_view code) {
         const QString digit = i < code.size() ? QString(QChar(code[i])) : QString();
         QComboBox* box = boxes_[i];
         const int index = box->findText(digit);
-        if (box->isEditable()) box->setEditText(digit);
         box->setCurrentIndex(index);
+        if (box->isEditable()) box->setEditText(digit);
     }
 }
 
