@@ -27,8 +27,8 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* trans
 
 int report(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
     const auto* progress = static_cast<Transfer*>(transfer)->progress;
-    if (progress && *progress) (*progress)(received, total);
-    return 0;
+    const bool goOn = !progress || !*progress || (*progress)(received, total);
+    return goOn ? 0 : 1;  // non-zero makes libcurl abort the transfer
 }
 
 void initialiseOnce() {

@@ -24,8 +24,9 @@ struct ProxySettings {
     std::string port;
 };
 
-// Bytes received so far and the size announced by the server (0 while unknown).
-using TransferProgress = std::function<void(std::int64_t received, std::int64_t total)>;
+// Bytes received so far and the size announced by the server (0 while
+// unknown); returning false stops the transfer, which then fails.
+using TransferProgress = std::function<bool(std::int64_t received, std::int64_t total)>;
 
 struct [[nodiscard]] Fetched {
     base::Status status = base::Status::success();

@@ -18,7 +18,7 @@
 #include "app/file_download.h"
 #include "app/game_rule_update.h"
 #include "app/online_config.h"
-#include "ui/progress_window.h"
+#include "ui/download_dialog.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -210,9 +210,7 @@ void TfrmDataUpdate::startUpdate() {
 }
 
 void TfrmDataUpdate::updateGameRules() {
-    TfrmProgress bar(this);
-    bar.setWindowTitle(qs(app::kDownloadCaption));
-    bar.setText(app::kDownloadNotice);
+    TfrmDownLoad bar(this);
     const online::HttpClient client(app::proxySettings(config_));
     setRunning(true);
     app::updateGameRules(db_, folder_, app::serverBase(config_), client, bar, dialogs_);

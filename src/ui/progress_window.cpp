@@ -11,18 +11,22 @@
 
 namespace cf::ui {
 
-TfrmProgress::TfrmProgress(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmProgress");
-    setWindowTitle(QStringLiteral("进度条"));
+TfrmProgress::TfrmProgress(QWidget* parent)
+    : TfrmProgress("frmProgress", QStringLiteral("进度条"), QStringLiteral("取消"), parent) {
     setWindowModality(Qt::ApplicationModal);
+}
 
+TfrmProgress::TfrmProgress(const char* objectName, const QString& caption, const QString& cancelText, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
     lblText_ = new QLabel(this);
     lblText_->setObjectName("lblText");
     bar_ = new QProgressBar(this);
     bar_->setObjectName("ProgressBar1");
     bar_->setRange(0, 100);
     bar_->setValue(0);
-    auto* btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* btnCancel = new QPushButton(cancelText, this);
     btnCancel->setObjectName("btnCancel");
     btnCancel->setMinimumWidth(84);
     connect(btnCancel, &QPushButton::clicked, this, [this] { cancelled_ = true; });

@@ -24,6 +24,11 @@ public:
     void hide() override;
 
 protected:
+    // A window of the same make with its own caption, object name and
+    // cancel text (the download window); not modal.
+    TfrmProgress(const char* objectName, const QString& caption, const QString& cancelText, QWidget* parent);
+    QLabel* textLabel() const { return lblText_; }
+
     // Escape and the window's close box cancel like the button; the
     // operation hides the window when it stops.
     void reject() override;

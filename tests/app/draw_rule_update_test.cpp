@@ -60,5 +60,14 @@ TEST_F(GameRuleUpdateTest, DownloadFollowsTheBarOnlyWhenShown) {
     EXPECT_EQ(updateGameRules(db_, folder_, "", client_, bar_, dialogs_), 0);
 }
 
+TEST_F(GameRuleUpdateTest, CancellingStopsTheDownloadAndKeepsNoFile) {
+    server_.serve("/f.bin", std::string(8 << 20, 'x'));
+    bar_.cancelAt = 1;
+    EXPECT_FALSE(downloadFile(client_, server_.base() + "f.bin", dir_ / "f.bin", &bar_, dialogs_, true));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "f.bin"));
+    EXPECT_TRUE(dialogs_.shown.empty()) << "a stopped download is not a connection failure";
+    EXPECT_FALSE(bar_.visible);
+}
+
 }  // namespace
 }  // namespace cf::app

@@ -34,12 +34,23 @@ TEST(HttpClient, DownloadReplacesTheFileOnlyWhenItArrived) {
     ASSERT_TRUE(client.download(server.base() + "big.bin", file, [&](std::int64_t received, std::int64_t total) {
         lastReceived = received;
         lastTotal = total;
+        return true;
     }));
     EXPECT_EQ(test::readBytes(file), body);
     EXPECT_EQ(lastReceived, 100000);
     EXPECT_EQ(lastTotal, 100000);
     EXPECT_FALSE(client.download(server.base() + "none.bin", file));
     EXPECT_EQ(test::readBytes(file), body);
+}
+
+TEST(HttpClient, AStoppedDownloadFailsAndLeavesTheFile) {
+    test::FeedServer server;
+    server.serve("/big.bin", std::string(100000, 'x'));
+    test::TempDir dir;
+    const auto file = dir / "target.bin";
+    test::writeBytes(file, "old");
+    EXPECT_FALSE(HttpClient(kDirect).download(server.base() + "big.bin", file, [](std::int64_t, std::int64_t) { return false; }));
+    EXPECT_EQ(test::readBytes(file), "old");
 }
 
 TEST(HttpClient, UnreachableServerAndConfiguredProxy) {

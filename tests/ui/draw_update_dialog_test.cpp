@@ -1,5 +1,5 @@
-// The draw update dialog fetching two days of draws from a feed folder
-// served through file URLs (the same fetch as over HTTP).
+// The draw update dialog fetching days of draws from a local feed server,
+// the game-rule update through the download window, and stopping both.
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -11,10 +11,13 @@
 
 #include "app/config_keys.h"
 #include "app/draw_update.h"
-#include "base/text_file.h"
+#include "app/file_download.h"
+#include "app/game_rule_update.h"
+#include "online/feed_server.h"
 #include "support/fake_dialogs.h"
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
+#include "ui/download_dialog.h"
 #include "ui/draw_update_dialog.h"
 
 namespace {
@@ -22,6 +25,7 @@ namespace {
 using Shown = cf::test::FakeDialogs::Shown;
 
 using cf::test::child;
+using cf::test::click;
 
 }  // namespace
 
@@ -34,12 +38,10 @@ private slots:
         cf::base::TExtIniFile config(folder.path("sschmx.ini"));
         cf::data::Tdm3D db(folder, 1);
         cf::test::FakeDialogs dialogs;
-        const auto feed = home.path() / "server";
-        std::filesystem::create_directories(feed / "data" / "jxssc");
-        QVERIFY(cf::base::writeTextFile(feed / "data" / "jxssc" / "20250120.xml",
-                                        "<data><row qh=\"250120001\" hm=\"12345\" rq=\"2025-01-20\" sj=\"09:08\"/>"
-                                        "<row qh=\"250120002\" hm=\"67890\" rq=\"2025-01-20\" sj=\"09:18\"/></data>"));
-        cf::app::writeKey(config, cf::app::config::kServerBase, "file://" + feed.string() + "/");
+        cf::test::FeedServer server;
+        server.serveDay("20250120", cf::test::feedDocument({{"250120001", "12345", "2025-01-20", "09:08"},
+                                                            {"250120002", "67890", "2025-01-20", "09:18"}}));
+        cf::app::writeKey(config, cf::app::config::kServerBase, server.base());
         cf::app::writeKey(config, cf::app::config::kNotUseProxy, true);
 
         cf::ui::TfrmDataUpdate dialog(db, config, folder, dialogs);
@@ -88,6 +90,48 @@ private slots:
         QCOMPARE(child<QListWidget>(dialog, "lstUpdateInfo")->count(), 0);
         QCOMPARE(dialogs.shown, (std::vector<Shown>{{"information", std::string(cf::app::kDrawUpdateDone)}}));
         QVERIFY(!stop->isEnabled());
+    }
+
+    // "彩票玩法更新" fetches the rules through the download window, which
+    // stays on top without blocking, and runs them.
+    void gameRuleUpdateDownloadsAndRunsTheRules() {
+        cf::test::TempDir home;
+        cf::base::ProgramFolder folder(home.path());
+        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
+        cf::data::Tdm3D db(folder, 1);
+        cf::test::FakeDialogs dialogs;
+        cf::test::FeedServer server;
+        server.serve("/data/jxssc/LotRule.sql", "UPDATE LotteryInfo SET LotteryName='新名' WHERE LotteryID=1\r\n");
+        cf::app::writeKey(config, cf::app::config::kServerBase, server.base());
+        cf::app::writeKey(config, cf::app::config::kNotUseProxy, true);
+        cf::ui::TfrmDataUpdate dialog(db, config, folder, dialogs);
+        dialog.show();
+        bool sawWindow = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            auto* window = dialog.findChild<QDialog*>("frmDownLoad");
+            sawWindow = window && window->isVisible() && !window->isModal() &&
+                        window->windowTitle() == QStringLiteral("文件下载");
+        });
+        QTest::mouseClick(child<QPushButton>(dialog, "btnGameRule"), Qt::LeftButton);
+        QCOMPARE(dialogs.shown, (std::vector<Shown>{{"information", std::string(cf::app::kGameRuleDone)}}));
+        QVERIFY(!std::filesystem::exists(folder.path("~team.sql")));
+        QVERIFY2(sawWindow, "the download window shows while the rules arrive");
+    }
+
+    // "取消(&C)" stops a download: it fails, no file is left and no
+    // connection message follows.
+    void cancellingTheDownloadWindowStopsTheTransfer() {
+        cf::test::TempDir home;
+        cf::test::FakeDialogs dialogs;
+        cf::test::FeedServer server;
+        server.serve("/big.bin", std::string(8 << 20, 'x'));
+        cf::ui::TfrmDownLoad window;
+        QTimer::singleShot(0, &window, [&window] { click(window, "btnCancel"); });
+        const cf::online::HttpClient client(cf::online::ProxySettings{cf::online::ProxySettings::Mode::None, {}, {}});
+        QVERIFY(!cf::app::downloadFile(client, server.base() + "big.bin", home / "big.bin", &window, dialogs, true));
+        QVERIFY(!std::filesystem::exists(home / "big.bin"));
+        QVERIFY(dialogs.shown.empty());
+        QVERIFY(!window.isVisible());
     }
 };
 

@@ -3,8 +3,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QtTest>
 
@@ -116,6 +119,52 @@ private slots:
         QVERIFY(again.window->commonFilter()->findChild<QCheckBox*>("chk1")->isChecked());
         QCOMPARE(again.window->commonFilter()->findChild<QComboBox*>("cbbMax1")->currentText(), QStringLiteral("17"));
         QCOMPARE(again.window->betList()->rowCount(), 0);
+    }
+
+    // An advanced row is set up in its kind's dialog, the run uses it, and
+    // a saved plan brings the same lines back into the dialog.
+    void advancedRowEditsThroughItsDialog() {
+        cf::test::TempDir home;
+        Program p(home.path());
+        p.window->selector()->setSelections({"0123456789", "0123456789", "0123456789"});
+        p.window->command(QStringLiteral("投注"))->trigger();
+        p.window->findChild<QCheckBox*>("chkSupFlt15")->setChecked(true);
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("常用指标"));
+            auto* item = dialog->findChild<QComboBox*>("cbxSumType");
+            item->setCurrentIndex(item->findText(QStringLiteral("和数值")));
+            for (auto [name, value] : {std::pair{"cbxMin", "0"}, std::pair{"cbxMax", "2"}}) {
+                auto* picker = dialog->findChild<QComboBox*>(name);
+                picker->setCurrentIndex(picker->findText(value));
+                emit picker->activated(picker->currentIndex());
+            }
+            dialog->findChild<QRadioButton*>("rdbRemove")->setChecked(true);
+            click(dialog, "btnAdd");
+            click(dialog, "btnOk");
+        });
+        click(p.window.get(), "btnSupFlt15");
+        QCOMPARE(p.window->findChild<QLineEdit*>("edtSupFlt15")->text(), QStringLiteral("D|和数值:0,1,2;"));
+        p.window->command(QStringLiteral("过滤"))->trigger();
+        QCOMPARE(p.window->betList()->rowCount(), 990);  // sums 0, 1 and 2 are ten codes
+
+        const auto plan = home.path() / "plan.3dp";
+        p.dialogs.files.push_back(cf::app::FileDialogAnswer{plan, 0});
+        p.window->command(QStringLiteral("保存投注方案"))->trigger();
+        p.window->findChild<QCheckBox*>("chkSupFlt15")->setChecked(false);
+        p.dialogs.files.push_back(cf::app::FileDialogAnswer{plan, 0});
+        p.window->command(QStringLiteral("调出投注方案"))->trigger();
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* dialog = QApplication::activeModalWidget();
+            auto* list = dialog->findChild<QListWidget*>("lstFilter");
+            for (int i = 0; i < list->count(); ++i) shown += list->item(i)->text();
+            click(dialog, "btnClose");
+        });
+        click(p.window.get(), "btnSupFlt15");
+        QCOMPARE(shown, QStringLiteral("D|和数值:0,1,2"));
+        QCOMPARE(p.window->findChild<QLineEdit*>("edtSupFlt15")->text(), QStringLiteral("D|和数值:0,1,2;"));
     }
 
     void theListHonoursOnlyItsThreeKeys() {

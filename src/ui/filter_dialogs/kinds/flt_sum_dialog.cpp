@@ -1,8 +1,5 @@
 #include "ui/filter_dialogs/kinds/flt_sum_dialog.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "core/number/value_list.h"
 
 namespace cf::ui {
@@ -18,12 +15,16 @@ const std::vector<std::string_view>& TfrmFltSum::items() {
 }
 
 TfrmFltSum::TfrmFltSum(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 442, ownChoice(QStringLiteral("③过滤操作")), parent) {
-    addComboPart("cbxSumType", QStringLiteral("①选择项目"), choices(items()));
-    addValues(QStringLiteral("②选择号码"), TfraValSel::Mode::Range, 5,
-              [](const std::vector<std::string>& key) { return number::IndicatorValueList(key[0]); });
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
-    setAssistantButtons(true, false);
-}
+    : ItemValuesDialog(context,
+                       {.helpContext = 442,
+                        .choiceTitle = QStringLiteral("③过滤操作"),
+                        .itemBoxName = "cbxSumType",
+                        .itemLabel = QStringLiteral("①选择项目"),
+                        .items = items(),
+                        .valuesTitle = QStringLiteral("②选择号码"),
+                        .valuesOf = [](const std::string& item) { return number::IndicatorValueList(item); },
+                        .missStatistics = true,
+                        .toleranceAssistant = false},
+                       parent) {}
 
 }  // namespace cf::ui

@@ -2,11 +2,11 @@
 // TfrmFltSum: the dialog of 常用指标. An item ("①选择项目") and its values
 // ("②选择号码"): item ":" values.
 
-#include "ui/filter_dialogs/key_value_dialog.h"
+#include "ui/filter_dialogs/kinds/value_item_values_dialog.h"
 
 namespace cf::ui {
 
-class TfrmFltSum : public KeyValueDialog {
+class TfrmFltSum : public ItemValuesDialog {
     Q_OBJECT
 public:
     TfrmFltSum(const app::FilterDialogContext& context, QWidget* parent = nullptr);

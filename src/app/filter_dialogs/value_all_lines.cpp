@@ -1,0 +1,201 @@
+#include "app/filter_dialogs/value_all_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "core/number/history_walk.h"
+#include "core/number/indicator.h"
+#include "core/number/reference_sets.h"
+
+namespace cf::app {
+
+namespace {
+
+// The differences of the items: -bound..bound, every one or only the even.
+struct SwingRange {
+    std::vector<std::string_view> items;
+    int bound;
+    bool evenOnly = false;
+};
+
+const std::vector<SwingRange>& swingRanges() {
+    static const std::vector<SwingRange> ranges = {
+        {{"和数值", "奇码和", "大码和", "积尾和"}, 27},
+        {{"跨度值", "平均值", "合值", "最大数", "中间数", "最小数", "百位数", "十位数", "个位数", "百减十", "百减个",
+          "十减个", "除4余数和"},
+         9},
+        {{"码距值"}, 16},
+        {{"余数值"}, 2},
+        {{"百加十", "百加个", "十加个", "除7余数和"}, 18},
+        {{"偶码和"}, 24, true},
+        {{"小码和", "除5余数和"}, 12},
+        {{"位积和", "反位积和"}, 54},
+        {{"平均位积和"}, 54, true},
+        {{"除3余数和"}, 6},
+        {{"除6余数和"}, 15},
+    };
+    return ranges;
+}
+
+std::string removeLine(std::string_view item, int value) {
+    return "D|" + std::string(item) + ":" + std::to_string(value);
+}
+
+// The item's value of `code`; nothing when it has none.
+std::optional<int> valueOf(std::string_view item, std::string_view code, const number::IndicatorContext& ctx) {
+    const int value = number::IndicatorValue(item, code, ctx);
+    return value == -1 ? std::nullopt : std::optional(value);
+}
+
+// "D|" item ":" value for every item with a value.
+template <class Value>
+std::vector<std::string> removeLines(const std::vector<std::string_view>& items, Value value) {
+    std::vector<std::string> lines;
+    for (std::string_view item : items)
+        if (const std::optional<int> v = value(item)) lines.push_back(removeLine(item, *v));
+    return lines;
+}
+
+using Three = std::array<std::string_view, 3>;
+
+// The three sets, one line each after its label.
+std::string describeSets(const Three& labels, const Three& sets) {
+    std::string text;
+    for (size_t i = 0; i < 3; ++i) text += (i ? "\r\n" : "") + std::string(labels[i]) + std::string(sets[i]);
+    return text;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& itemDelItems() {
+    static const std::vector<std::string_view> items = {
+        "和数值", "跨度值", "码距值", "平均值", "合值",     "余数值",     "AC值",       "遗传值",
+        "最大数", "中间数", "最小数", "百位数", "十位数",   "个位数",     "百加十",     "百加个",
+        "十加个", "百减十", "百减个", "十减个", "奇码和",   "偶码和",     "大码和",     "小码和",
+        "质码和", "合码和", "遗漏总值", "积尾和", "位积和", "反位积和",   "平均位积和", "合值跨度",
+        "除3余数和", "除4余数和", "除5余数和", "除6余数和", "除7余数和", "百十间距", "十个间距", "百个间距"};
+    return items;
+}
+
+const std::vector<std::string_view>& countItems() {
+    static const std::vector<std::string_view> items = {
+        "奇数个数", "偶数个数", "大数个数", "小数个数", "大奇个数", "大偶个数", "小奇个数", "小偶个数",
+        "0路个数",  "1路个数",  "2路个数",  "大号个数", "小号个数", "中号个数", "质数个数", "合数个数"};
+    return items;
+}
+
+const std::vector<std::string_view>& swingItems() {
+    static const std::vector<std::string_view> items = {
+        "和数值", "跨度值", "码距值", "平均值", "余数值", "合值",     "最大数",     "中间数",
+        "最小数", "百位数", "十位数", "个位数", "百加十", "百加个",   "十加个",     "百减十",
+        "百减个", "十减个", "奇码和", "偶码和", "大码和", "小码和",   "积尾和",     "位积和",
+        "反位积和", "平均位积和", "除3余数和", "除4余数和", "除5余数和", "除6余数和", "除7余数和"};
+    return items;
+}
+
+const std::vector<std::string_view>& modItems() {
+    static const std::vector<std::string_view> items = {
+        "号码值", "和数值", "码距值", "跨度值", "合值",   "百加十",     "百加个",    "十加个",
+        "百十",   "十个",   "百个",   "奇码和", "偶码和", "大码和",     "小码和",    "积尾和",
+        "位积和", "反位积和", "平均位积和", "除3余数和", "除4余数和", "除5余数和", "除6余数和", "除7余数和"};
+    return items;
+}
+
+std::vector<std::string> swingValues(std::string_view item) {
+    for (const SwingRange& range : swingRanges()) {
+        if (std::find(range.items.begin(), range.items.end(), item) == range.items.end()) continue;
+        std::vector<std::string> values;
+        for (int v = -range.bound; v <= range.bound; v += range.evenOnly ? 2 : 1) values.push_back(std::to_string(v));
+        return values;
+    }
+    return {};
+}
+
+std::vector<std::string> remainderTexts(int divisor) {
+    std::vector<std::string> texts;
+    for (int r = 0; r < divisor; ++r) texts.push_back(std::to_string(r));
+    return texts;
+}
+
+std::vector<number::Draw> drawsUpToSelected(const number::IndicatorContext& ctx) {
+    std::vector<number::Draw> draws;
+    for (auto draw = ctx.history.rbegin(); draw != ctx.history.rend(); ++draw)
+        if (draw->issue <= ctx.selectedIssue) draws.push_back(*draw);
+    return draws;
+}
+
+number::IndicatorContext contextAtIssue(const number::IndicatorContext& ctx, std::string_view issue) {
+    number::IndicatorContext at = ctx;
+    at.selectedIssue = std::string(issue);
+    const number::Draw* before = number::latestDrawnBefore(ctx.history, issue);
+    at.referenceResult = before ? before->result : std::string();
+    return at;
+}
+
+std::string resultBeforeReference(const number::IndicatorContext& ctx) {
+    const number::Draw* reference = number::latestDrawnBefore(ctx.history, ctx.selectedIssue);
+    const number::Draw* before = reference ? number::latestDrawnBefore(ctx.history, reference->issue) : nullptr;
+    return before ? before->result : std::string();
+}
+
+std::vector<std::string> itemDelAllLines(std::string_view code, const number::IndicatorContext& atIssue) {
+    return removeLines(itemDelItems(), [&](std::string_view item) { return valueOf(item, code, atIssue); });
+}
+
+std::vector<std::string> countAllLines(const number::IndicatorContext& ctx) {
+    return removeLines(countItems(), [&](std::string_view item) { return valueOf(item, ctx.referenceResult, ctx); });
+}
+
+std::vector<std::string> swingAllLines(const number::IndicatorContext& ctx) {
+    const std::string before = resultBeforeReference(ctx);
+    return removeLines(swingItems(), [&](std::string_view item) -> std::optional<int> {
+        const auto now = valueOf(item, ctx.referenceResult, ctx);
+        const auto then = valueOf(item, before, ctx);
+        if (!now || !then) return std::nullopt;
+        return *now - *then;
+    });
+}
+
+std::vector<std::string> modAllLines(const number::IndicatorContext& ctx) {
+    std::vector<std::string> lines;
+    for (int divisor = kFirstDivisor; divisor <= kLastDivisor; ++divisor) {
+        for (std::string_view item : modItems()) {
+            if (const auto value = valueOf(item, ctx.referenceResult, ctx))
+                lines.push_back(removeLine(std::string(item) + "/" + std::to_string(divisor), *value % divisor));
+        }
+    }
+    return lines;
+}
+
+const std::vector<ScaleItem>& scaleItems() {
+    static const std::vector<ScaleItem> items = {
+        {"DZX", "大中小比例"}, {"012", "012路比例"}, {"LWR", "冷温热比例"}, {"FGZ", "复隔中比例"}, {"LGC", "邻孤传比例"}};
+    return items;
+}
+
+const std::vector<std::string_view>& scaleRatios() {
+    static const std::vector<std::string_view> ratios = {"0：0：3", "0：1：2", "0：2：1", "0：3：0", "1：0：2",
+                                                         "1：1：1", "1：2：0", "2：0：1", "2：1：0", "3：0：0"};
+    return ratios;
+}
+
+std::string scaleCaption(std::string_view key, const number::IndicatorContext& ctx) {
+    if (key == "DZX") return describeSets({"大号：", "中号：", "小号："}, {"789", "3456", "012"});
+    if (key == "012") return describeSets({"0路：", "1路：", "2号："}, {"0369", "147", "258"});
+    if (key == "LWR") {
+        const auto heat = number::HeatSets(ctx);
+        return describeSets({"冷号：", "温号：", "热号："}, {heat.cold, heat.warm, heat.hot});
+    }
+    if (key == "FGZ") {
+        const auto repeat = number::RepeatSets(ctx);
+        return describeSets({"复号：", "隔号：", "中号："}, {repeat.repeated, repeat.skipped, repeat.middle});
+    }
+    if (key == "LGC") {
+        const auto neighbour = number::NeighbourSets(ctx.referenceResult);
+        return describeSets({"邻号：", "孤号：", "传号："}, {neighbour.neighbour, neighbour.isolated, neighbour.repeated});
+    }
+    return {};
+}
+
+}  // namespace cf::app

@@ -1,0 +1,31 @@
+#pragma once
+// TfrmFltAddDan: the dialog of 加胆过滤. "定位选胆": a digit or "*" per
+// position ("P:" pattern); "任意位选胆": banker digits in any position
+// ("A:" digits), typed or picked with "选胆".
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+
+class QLineEdit;
+
+namespace cf::ui {
+
+class CodeBoxes;
+
+class TfrmFltAddDan : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    TfrmFltAddDan(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+private:
+    void pickBankers();
+
+    QRadioButton* rdbPosition_ = nullptr;
+    QRadioButton* rdbAny_ = nullptr;
+    CodeBoxes* boxes_ = nullptr;
+    QLineEdit* edtDan_ = nullptr;
+};
+
+}  // namespace cf::ui

@@ -1,0 +1,31 @@
+#pragma once
+// TfrmFltHisKj: the dialog of 历史开奖. A match kind ("选择项目："), the window
+// of recent draws ("期数范围： 前" N "期") and the numbers compared, draw
+// results or trial numbers ("号码类型", hidden): "R|" or "S|" kind ":" N.
+
+#include <QString>
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+
+class QComboBox;
+class QSpinBox;
+
+namespace cf::ui {
+
+class HistoryRadioGroup;
+
+class TfrmFltHisKj : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    TfrmFltHisKj(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+private:
+    QComboBox* cbxItem_ = nullptr;
+    QSpinBox* edtIssue_ = nullptr;
+    HistoryRadioGroup* codeType_ = nullptr;
+};
+
+}  // namespace cf::ui

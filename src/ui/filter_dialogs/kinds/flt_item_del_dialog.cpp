@@ -1,0 +1,93 @@
+#include "ui/filter_dialogs/kinds/flt_item_del_dialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/filter_dialogs/value_all_lines.h"
+#include "core/number/history_walk.h"
+#include "core/number/indicator.h"
+#include "core/number/value_list.h"
+#include "data/lot_func.h"
+#include "ui/filter_dialogs/code_boxes.h"
+#include "ui/filter_dialogs/kinds/value_controls.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+namespace {
+
+constexpr std::string_view kCodeIncomplete = "对不起！开奖号码不完整。";
+
+}  // namespace
+
+TfrmFltItemDel::TfrmFltItemDel(const app::FilterDialogContext& context, QWidget* parent)
+    : TFltSupBaseForm(context, 443, ChoiceOptions{}, parent), atIssue_(context.indicators) {
+    cbxIssue_ = addLabelledCombo(editorLayout(), "cbxIssue", QStringLiteral("历史期号："), this);
+    auto* frame = new QGroupBox(QStringLiteral("开奖号码"), this);
+    codes_ = new CodeBoxes({{"cbxHun", "cbxTen", "cbxOne"}, {}}, digitChoices(), false, frame);
+    (new QVBoxLayout(frame))->addWidget(codes_);
+    editorLayout()->addWidget(frame);
+    cbxItem_ = addLabelledCombo(editorLayout(), "cbxItem", QStringLiteral("过滤项目："), this);
+    for (std::string_view item : app::itemDelItems()) cbxItem_->addItem(qs(item));
+    cbxVal_ = addLabelledCombo(editorLayout(), "cbxVal", QStringLiteral("过滤数值："), this);
+    editorLayout()->addStretch(1);
+    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+
+    connect(cbxIssue_, &QComboBox::currentIndexChanged, this, &TfrmFltItemDel::issueChosen);
+    connect(codes_, &CodeBoxes::changed, this, &TfrmFltItemDel::showCodeValue);
+    connect(cbxItem_, &QComboBox::currentIndexChanged, this, &TfrmFltItemDel::itemChosen);
+    itemChosen();
+    fillIssues();
+    addAllButton([this] { return allLines(); });
+    setAssistantButtons(false, true);
+}
+
+// Shown as 70120-012, kept as stored.
+void TfrmFltItemDel::fillIssues() {
+    for (const number::Draw& draw : app::drawsUpToSelected(context().indicators))
+        cbxIssue_->addItem(qs(data::T3DLotFunc::ConvertIssue(draw.issue)), qs(draw.issue));
+}
+
+void TfrmFltItemDel::issueChosen() {
+    const std::string issue = utf8(cbxIssue_->currentData().toString());
+    atIssue_ = app::contextAtIssue(context().indicators, issue);
+    const auto at = number::findIssue(context().indicators.history, issue);
+    codes_->setText(at ? context().indicators.history[*at].result : std::string());
+}
+
+void TfrmFltItemDel::itemChosen() {
+    cbxVal_->clear();
+    for (const std::string& value : number::IndicatorValueList(utf8(cbxItem_->currentText())))
+        cbxVal_->addItem(qs(value));
+    showCodeValue();
+}
+
+void TfrmFltItemDel::showCodeValue() {
+    if (!codes_->complete()) return;
+    const int value = number::IndicatorValue(utf8(cbxItem_->currentText()), codes_->text(), atIssue_);
+    selectText(cbxVal_, std::to_string(value));
+}
+
+std::vector<std::string> TfrmFltItemDel::allLines() {
+    if (!codes_->complete()) {
+        context().dialogs.information(kCodeIncomplete);
+        return {};
+    }
+    return app::itemDelAllLines(codes_->text(), atIssue_);
+}
+
+// Nothing to build while the value box holds no value.
+std::string TfrmFltItemDel::BuildConditionBody() {
+    if (cbxItem_->currentIndex() < 0 || cbxVal_->currentIndex() < 0) return {};
+    return utf8(cbxItem_->currentText()) + ":" + utf8(cbxVal_->currentText());
+}
+
+void TfrmFltItemDel::ShowConditionBody(const std::string& body) {
+    const size_t colon = body.find(':');
+    selectText(cbxItem_, std::string_view(body).substr(0, colon));
+    selectText(cbxVal_, colon == std::string::npos ? std::string_view{} : std::string_view(body).substr(colon + 1));
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,77 @@
+#include "ui/filter_dialogs/kinds/flt_mod_dialog.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/filter_dialogs/value_all_lines.h"
+#include "ui/filter_dialogs/kinds/value_controls.h"
+#include "ui/filter_dialogs/val_sel_frame.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+namespace {
+
+// item "/" divisor ":" remainders; a missing part is empty.
+struct ModBody {
+    std::string_view item, divisor, remainders;
+};
+
+ModBody splitModBody(std::string_view body) {
+    constexpr auto npos = std::string_view::npos;
+    const size_t colon = body.find(':');
+    const std::string_view head = body.substr(0, colon);
+    const size_t slash = head.find('/');
+    return {head.substr(0, slash), slash == npos ? std::string_view{} : head.substr(slash + 1),
+            colon == npos ? std::string_view{} : body.substr(colon + 1)};
+}
+
+// The default choice (remove) under the dialog's own numbered title.
+ChoiceOptions removeChoice(const QString& title) {
+    ChoiceOptions choice;
+    choice.title = title;
+    return choice;
+}
+
+}  // namespace
+
+TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
+    : TFltSupBaseForm(context, 477, removeChoice(QStringLiteral("④过滤操作")), parent) {
+    cbxByDiv_ = addLabelledCombo(editorLayout(), "cbxByDiv", QStringLiteral("①选被除数"), this);
+    for (std::string_view item : app::modItems()) cbxByDiv_->addItem(qs(item));
+    cbxDiv_ = addLabelledCombo(editorLayout(), "cbxDiv", QStringLiteral("②选择除数"), this);
+    for (int divisor = app::kFirstDivisor; divisor <= app::kLastDivisor; ++divisor)
+        cbxDiv_->addItem(QString::number(divisor));
+    cbxDiv_->setCurrentIndex(cbxDiv_->count() - 1);
+
+    remainders_ = new TfraValSel(QStringLiteral("③选择余数"), TfraValSel::Mode::List, 4, this);
+    remainders_->findChild<QListWidget*>(QStringLiteral("chkValue"))->setObjectName(QStringLiteral("chkMod"));
+    remainders_->findChild<QPushButton*>(QStringLiteral("btnInvertValues"))->hide();  // only "全选" and "全清"
+    editorLayout()->addWidget(remainders_, 1);
+    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+
+    connect(cbxByDiv_, &QComboBox::currentIndexChanged, this, &TfrmFltMod::rebuildRemainders);
+    connect(cbxDiv_, &QComboBox::currentIndexChanged, this, &TfrmFltMod::rebuildRemainders);
+    rebuildRemainders();
+    addAllButton([this] { return app::modAllLines(this->context().indicators); });
+    setAssistantButtons(true, true);
+}
+
+void TfrmFltMod::rebuildRemainders() { remainders_->setValues(app::remainderTexts(cbxDiv_->currentText().toInt())); }
+
+std::string TfrmFltMod::BuildConditionBody() {
+    if (cbxByDiv_->currentIndex() < 0 || cbxDiv_->currentIndex() < 0) return {};
+    return utf8(cbxByDiv_->currentText()) + "/" + utf8(cbxDiv_->currentText()) + ":" + remainders_->text();
+}
+
+void TfrmFltMod::ShowConditionBody(const std::string& body) {
+    const ModBody parts = splitModBody(body);
+    selectText(cbxByDiv_, parts.item);
+    selectText(cbxDiv_, parts.divisor);
+    rebuildRemainders();
+    remainders_->setText(parts.remainders);
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,63 @@
+#pragma once
+// TfrmFltOddEven: the dialog of 奇偶过滤, and through its thin subclasses of
+// 大小过滤 (TfrmFltBigSmall) and 012路过滤 (TfrmFlt012Lu). An item ("类型选择")
+// and one class value of it: item ":" value, e.g. 百位数:1. The three differ
+// only by the data of their ClassDialogKind.
+
+#include <string_view>
+#include <vector>
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/key_value_dialog.h"
+
+class QComboBox;
+class QRadioButton;
+
+namespace cf::ui {
+
+struct ClassDialogKind {
+    std::string_view filterName;  // its class function gives the values of "全部=>>"
+    int helpContext;
+    std::vector<std::string_view> items;
+    QString choiceTitle;
+    std::vector<Choice> choices;  // the first is chosen at the start
+    // The choice a value that is not offered selects; -1 leaves the choice as it is.
+    int otherValueChoice;
+    QString note;
+};
+
+class TfrmFltOddEven : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    TfrmFltOddEven(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+protected:
+    TfrmFltOddEven(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent);
+
+private:
+    QWidget* createChoices();
+
+    const ClassDialogKind& kind_;
+    QComboBox* cbxType_ = nullptr;
+    std::vector<QRadioButton*> rdbValues_;
+};
+
+class TfrmFltBigSmall : public TfrmFltOddEven {
+    Q_OBJECT
+public:
+    TfrmFltBigSmall(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+protected:
+    TfrmFltBigSmall(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent);
+};
+
+class TfrmFlt012Lu : public TfrmFltBigSmall {
+    Q_OBJECT
+public:
+    TfrmFlt012Lu(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+};
+
+}  // namespace cf::ui

@@ -1,0 +1,30 @@
+#pragma once
+// TfrmFltScale: the dialog of 比例过滤. The item ("过滤项目：", stored as its
+// key), the ratio ("过滤比例：") and a description of the item's three digit
+// sets (lblCaption): key "|" ratio, e.g. DZX|1：1：1.
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+
+namespace cf::ui {
+
+class TfrmFltScale : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    TfrmFltScale(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+private:
+    void describeItem();
+
+    QComboBox* cbxItem_ = nullptr;
+    QListWidget* lstScale_ = nullptr;
+    QLabel* lblCaption_ = nullptr;
+};
+
+}  // namespace cf::ui

@@ -1,0 +1,132 @@
+#include "ui/filter_dialogs/kinds/flt_sub_dialog.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/filter_dialogs/combination_all_lines.h"
+#include "ui/filter_dialogs/val_sel_frame.h"
+
+namespace cf::ui {
+
+namespace {
+
+constexpr std::string_view kTooFewPositions = "对不起，请选择2个以上号码！";
+
+// -1 to -18, then 0 to 9.
+std::vector<std::string> differences() {
+    std::vector<std::string> list;
+    for (int d = -1; d >= -18; --d) list.push_back(std::to_string(d));
+    for (int d = 0; d <= 9; ++d) list.push_back(std::to_string(d));
+    return list;
+}
+
+std::vector<std::string> sums() {
+    std::vector<std::string> list;
+    for (int d = 0; d <= 9; ++d) list.push_back(std::to_string(d));
+    return list;
+}
+
+ChoiceOptions removeFirst() {
+    ChoiceOptions options = ownChoice(QStringLiteral("[过滤操作]"));
+    options.removeByDefault = true;
+    return options;
+}
+
+MaskDialogKind subKind() {
+    return {456, true, {QStringLiteral("以上被选号码之差必出下列值之一")}, differences(), ":SUB=",
+            "对不起，请至少选择一个差值！", app::subAllLines};
+}
+
+MaskDialogKind sumEndKind() {
+    return {469, false, {QStringLiteral("以上被选择的任意号码合值"), QStringLiteral("必须出现下列值之一")}, sums(),
+            ":SumEnd=", "对不起，请至少选择一个合值！", app::sumEndAllLines};
+}
+
+}  // namespace
+
+TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent) : TfrmFltSub(context, subKind(), parent) {}
+
+TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent)
+    : TFltSupBaseForm(context, kind.helpContext, removeFirst(), parent), kind_(kind) {
+    addPositions();
+    if (kind_.directions) addDirections();
+    addValues();
+    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    addAllButton([this] { return kind_.allLines(this->context().indicators.referenceResult); });
+    setAssistantButtons(true, true);
+}
+
+void TfrmFltSub::addPositions() {
+    auto* group = new QGroupBox(QStringLiteral("号码选择(&c)"), this);
+    auto* row = new QHBoxLayout(group);
+    const std::array<const char*, 3> names = {"chkHun", "chkTen", "chkOne"};
+    const std::array<QString, 3> texts = {QStringLiteral("百位"), QStringLiteral("十位"), QStringLiteral("个位")};
+    for (size_t i = 0; i < 3; ++i) {
+        positions_[i] = new QCheckBox(texts[i], group);
+        positions_[i]->setObjectName(QString::fromLatin1(names[i]));
+        row->addWidget(positions_[i]);
+    }
+    editorLayout()->addWidget(group);
+}
+
+void TfrmFltSub::addDirections() {
+    auto* group = new QGroupBox(QStringLiteral("相减顺序"), this);
+    auto* row = new QHBoxLayout(group);
+    rdbLeftRight_ = new QRadioButton(QStringLiteral("由左向右"), group);
+    rdbLeftRight_->setObjectName(QStringLiteral("rdbLeftRight"));
+    rdbRightLeft_ = new QRadioButton(QStringLiteral("由右向左"), group);
+    rdbRightLeft_->setObjectName(QStringLiteral("rdbRightLeft"));
+    rdbLeftRight_->setChecked(true);
+    row->addWidget(rdbLeftRight_);
+    row->addWidget(rdbRightLeft_);
+    editorLayout()->addWidget(group);
+}
+
+void TfrmFltSub::addValues() {
+    for (const QString& note : kind_.notes) editorLayout()->addWidget(new QLabel(note, this));
+    values_ = new TfraValSel(QString(), TfraValSel::Mode::List, 5, this);
+    values_->setValues(kind_.values);
+    editorLayout()->addWidget(values_, 1);
+}
+
+std::string TfrmFltSub::mask() const {
+    std::string letters;
+    for (QCheckBox* position : positions_) letters += position->isChecked() ? 'Y' : 'n';
+    return letters;
+}
+
+std::string TfrmFltSub::BuildConditionBody() {
+    const std::string letters = mask();
+    if (std::count(letters.begin(), letters.end(), 'Y') < 2) {
+        context().dialogs.information(kTooFewPositions);
+        return {};
+    }
+    const std::string ticked = values_->text();
+    if (ticked.empty()) {
+        context().dialogs.information(kind_.noValueMessage);
+        return {};
+    }
+    const std::string direction = !kind_.directions ? "" : rdbLeftRight_->isChecked() ? "LR/" : "RL/";
+    return direction + letters + kind_.word + ticked;
+}
+
+void TfrmFltSub::ShowConditionBody(const std::string& body) {
+    const size_t prefix = kind_.directions ? 3 : 0;
+    if (kind_.directions) (body.starts_with('L') ? rdbLeftRight_ : rdbRightLeft_)->setChecked(true);
+    const std::string letters = body.size() > prefix ? body.substr(prefix, 3) : std::string();
+    for (size_t i = 0; i < 3; ++i) positions_[i]->setChecked(i < letters.size() && letters[i] == 'Y');
+    const size_t equals = body.find('=');
+    values_->setText(equals == std::string::npos ? std::string_view{} : std::string_view(body).substr(equals + 1));
+}
+
+TfrmFltSumEnd::TfrmFltSumEnd(const app::FilterDialogContext& context, QWidget* parent)
+    : TfrmFltSub(context, sumEndKind(), parent) {}
+
+}  // namespace cf::ui

@@ -1,0 +1,63 @@
+#pragma once
+// TfrmFltSub: the dialog of 差值组合. The positions taken ("号码选择(&c)"),
+// the order of subtraction ("相减顺序") and the differences allowed:
+// "LR/" or "RL/", mask, ":SUB=", differences.
+// TfrmFltSumEnd: the same dialog for 合值组合, without the order, with the
+// sums 0 to 9: mask ":SumEnd=" sums.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace cf::ui {
+
+class TfraValSel;
+
+// What sets the two kinds apart.
+struct MaskDialogKind {
+    int helpContext = 0;
+    bool directions = false;          // "相减顺序" shown, "LR/"/"RL/" written
+    QStringList notes;                // above the values
+    std::vector<std::string> values;  // in list order
+    std::string word;                 // between the mask and the values
+    std::string_view noValueMessage;
+    std::vector<std::string> (*allLines)(std::string_view referenceResult) = nullptr;
+};
+
+class TfrmFltSub : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+protected:
+    TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent);
+
+private:
+    void addPositions();
+    void addDirections();
+    void addValues();
+    std::string mask() const;
+
+    MaskDialogKind kind_;
+    std::array<QCheckBox*, 3> positions_{};
+    QRadioButton* rdbLeftRight_ = nullptr;
+    QRadioButton* rdbRightLeft_ = nullptr;
+    TfraValSel* values_ = nullptr;
+};
+
+class TfrmFltSumEnd : public TfrmFltSub {
+    Q_OBJECT
+public:
+    TfrmFltSumEnd(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+};
+
+}  // namespace cf::ui

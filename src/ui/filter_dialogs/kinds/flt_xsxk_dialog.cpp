@@ -1,0 +1,73 @@
+#include "ui/filter_dialogs/kinds/flt_xsxk_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/filter_dialogs/history_all_lines.h"
+#include "ui/filter_dialogs/code_boxes.h"
+#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "ui/filter_dialogs/kinds/history_radio_group.h"
+#include "ui/filter_dialogs/val_sel_frame.h"
+#include "ui/qt_text.h"
+
+namespace cf::ui {
+
+namespace {
+
+// Positions are stored as 1 (hundreds) to 3 (ones).
+std::string positionNumber(const QComboBox* box) { return utf8(box->currentData().toString()); }
+
+void showPosition(QComboBox* box, char number) { box->setCurrentIndex(box->findData(QString(QChar(number)))); }
+
+}  // namespace
+
+TfrmFltXSXK::TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* parent)
+    : TFltSupBaseForm(context, 449, ChoiceOptions{}, parent) {
+    cbxBitA_ = namedComboBox("cbxBitA", {}, this);
+    for (int i = 0; i < 3; ++i) cbxBitA_->addItem(qs(app::kPositionNames[i]), QString::number(i + 1));
+    cbxCodeA_ = namedComboBox("cbxCodeA", digitChoices(), this);
+    auto* rowA = labelledRow(QStringLiteral("号   码A："), cbxBitA_, this);
+    rowA->layout()->addWidget(cbxCodeA_);
+    relation_ = new HistoryRadioGroup(QStringLiteral("生克关系："),
+                                      {{"rdbBorn", QStringLiteral("相生(出A号则必出任一B号)"), "S"},
+                                       {"rdbRestrain", QStringLiteral("相克(出A号必不出任一B号)"), "K"}},
+                                      0, this);
+    cbxBitB_ = namedComboBox("cbxBitB", {}, this);
+    digitsB_ = new TfraValSel(QStringLiteral("选择B号"), TfraValSel::Mode::Range, 5, this);
+    digitsB_->setValues(numberTexts(0, 9));
+    editorLayout()->addWidget(rowA);
+    editorLayout()->addWidget(relation_);
+    editorLayout()->addWidget(labelledRow(QStringLiteral("号   码B："), cbxBitB_, this));
+    editorLayout()->addWidget(digitsB_, 1);
+    editorLayout()->addWidget(addLaterButton("btnHisStat", QStringLiteral("历史统计"), this));
+    connect(cbxBitA_, &QComboBox::currentIndexChanged, this, &TfrmFltXSXK::positionAChosen);
+    positionAChosen();
+    setAssistantButtons(true, false);
+}
+
+// Position B is one of the two others.
+void TfrmFltXSXK::positionAChosen() {
+    cbxBitB_->clear();
+    for (int i = 0; i < cbxBitA_->count(); ++i)
+        if (i != cbxBitA_->currentIndex()) cbxBitB_->addItem(cbxBitA_->itemText(i), cbxBitA_->itemData(i));
+    cbxBitB_->setCurrentIndex(0);
+}
+
+std::string TfrmFltXSXK::BuildConditionBody() {
+    return "A" + positionNumber(cbxBitA_) + ":" + utf8(cbxCodeA_->currentText()) + relation_->stored() + "B" +
+           positionNumber(cbxBitB_) + ":" + digitsB_->text();
+}
+
+// "A" p ":" d r "B" q ":" digits, read by place.
+void TfrmFltXSXK::ShowConditionBody(const std::string& body) {
+    if (body.size() < 8) return;
+    showPosition(cbxBitA_, body[1]);
+    cbxCodeA_->setCurrentIndex(cbxCodeA_->findText(QString(QChar(body[3]))));
+    relation_->showStored(std::string(1, body[4]));
+    showPosition(cbxBitB_, body[6]);
+    digitsB_->setText(std::string_view(body).substr(8));
+}
+
+}  // namespace cf::ui

@@ -1,0 +1,34 @@
+#pragma once
+// TfrmFltXSXK: the dialog of 号码生克. Digit A at position A ("号   码A："),
+// the relation ("生克关系：" 相生 "S" or 相克 "K") and the B digits at another
+// position B ("号   码B：", "选择B号"): "A" position ":" digit, relation,
+// "B" position ":" digits, e.g. A1:5SB3:0,5.
+
+#include "ui/filter_dialogs/flt_sup_base_form.h"
+
+class QComboBox;
+
+namespace cf::ui {
+
+class HistoryRadioGroup;
+class TfraValSel;
+
+class TfrmFltXSXK : public TFltSupBaseForm {
+    Q_OBJECT
+public:
+    TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* parent = nullptr);
+
+    std::string BuildConditionBody() override;
+    void ShowConditionBody(const std::string& body) override;
+
+private:
+    void positionAChosen();
+
+    QComboBox* cbxBitA_ = nullptr;
+    QComboBox* cbxCodeA_ = nullptr;
+    HistoryRadioGroup* relation_ = nullptr;
+    QComboBox* cbxBitB_ = nullptr;
+    TfraValSel* digitsB_ = nullptr;
+};
+
+}  // namespace cf::ui

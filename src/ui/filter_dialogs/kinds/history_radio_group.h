@@ -1,0 +1,41 @@
+#pragma once
+// A group of radio buttons choosing one stored text of a condition body
+// ("R" or "S", "H" or "C", "2D" or "1D" ...). Showing a text that no button
+// stores chooses the last button, the "anything else" of those bodies.
+
+#include <QGroupBox>
+
+#include <string>
+#include <vector>
+
+#include "ui/filter_dialogs/key_value_dialog.h"
+
+class QRadioButton;
+
+namespace cf::ui {
+
+struct RadioOption {
+    const char* name;  // object name
+    QString shown;
+    std::string stored;
+};
+
+class HistoryRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    HistoryRadioGroup(const QString& title, std::vector<RadioOption> options, size_t chosen, QWidget* parent);
+
+    std::string stored() const;
+    void showStored(const std::string& stored);
+    // The group as a part of a key-and-values body.
+    KeyPart keyPart();
+
+signals:
+    void changed();
+
+private:
+    std::vector<RadioOption> options_;
+    std::vector<QRadioButton*> buttons_;
+};
+
+}  // namespace cf::ui
