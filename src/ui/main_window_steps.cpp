@@ -11,14 +11,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <random>
-
 #include "ui/bet_list_view.h"
 #include "ui/chip_code_frame.h"
 #include "ui/common_filter_widget.h"
 #include "ui/filter_rows_page.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
+#include "ui/random_source.h"
 
 namespace cf::ui {
 
@@ -41,11 +40,6 @@ QPushButton* goButton(const QString& text, QAction* action, QWidget* parent) {
     button->setStyleSheet(QStringLiteral("QPushButton { font-weight: bold; padding: 4px 14px; }"));
     QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
     return button;
-}
-
-bets::RandomInt randomSource() {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
 }
 
 QComboBox* toleranceBox(const QString& name, QWidget* parent) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "app/filter_dialogs/number_texts.h"
 #include "core/number/history_walk.h"
 #include "core/number/indicator.h"
 #include "core/number/reference_sets.h"
@@ -105,18 +106,12 @@ const std::vector<std::string_view>& modItems() {
 std::vector<std::string> swingValues(std::string_view item) {
     for (const SwingRange& range : swingRanges()) {
         if (std::find(range.items.begin(), range.items.end(), item) == range.items.end()) continue;
-        std::vector<std::string> values;
-        for (int v = -range.bound; v <= range.bound; v += range.evenOnly ? 2 : 1) values.push_back(std::to_string(v));
-        return values;
+        return numberTexts(-range.bound, range.bound, 1, range.evenOnly ? 2 : 1);
     }
     return {};
 }
 
-std::vector<std::string> remainderTexts(int divisor) {
-    std::vector<std::string> texts;
-    for (int r = 0; r < divisor; ++r) texts.push_back(std::to_string(r));
-    return texts;
-}
+std::vector<std::string> remainderTexts(int divisor) { return numberTexts(0, divisor - 1); }
 
 std::vector<number::Draw> drawsUpToSelected(const number::IndicatorContext& ctx) {
     std::vector<number::Draw> draws;

@@ -7,8 +7,18 @@
 
 namespace cf::ui {
 
-ChoiceOptions ownChoice(const QString& title, const QString& remove) {
-    return {title, QStringLiteral("保留"), remove, false, QStringLiteral("注：符合以上条件的投注将被滤除")};
+ChoiceOptions baseChoice(bool removeByDefault, const QString& remove, const QString& title) {
+    ChoiceOptions choice;
+    choice.title = title;
+    choice.remove = remove;
+    choice.removeByDefault = removeByDefault;
+    return choice;
+}
+
+ChoiceOptions ownChoice(const QString& title, bool removeByDefault, const QString& remove) {
+    ChoiceOptions choice = baseChoice(removeByDefault, remove, title);
+    choice.note = QStringLiteral("注：符合以上条件的投注将被滤除");
+    return choice;
 }
 
 TFltSupBaseForm::TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,

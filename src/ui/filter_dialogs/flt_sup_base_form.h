@@ -23,8 +23,12 @@ struct ChoiceOptions {
     QString note;  // the list's note; empty hides it
 };
 
-// Own radio buttons of a dialog: keep chosen first, the list's note shown.
-ChoiceOptions ownChoice(const QString& title, const QString& remove = QStringLiteral("滤除　符合条件的投注"));
+// The choice under `title`, the list's note hidden.
+ChoiceOptions baseChoice(bool removeByDefault = true, const QString& remove = ChoiceOptions{}.remove,
+                         const QString& title = ChoiceOptions{}.title);
+// A dialog's own radio buttons: keep chosen first unless told, the list's
+// note shown.
+ChoiceOptions ownChoice(const QString& title, bool removeByDefault = false, const QString& remove = ChoiceOptions{}.remove);
 
 class TFltSupBaseForm : public TFltSupForm {
     Q_OBJECT

@@ -1,11 +1,10 @@
 #include "ui/filter_dialogs/key_value_dialog.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "base/text_split.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -16,7 +15,7 @@ std::vector<Choice> choices(const std::vector<std::string>& texts) {
     return list;
 }
 
-std::vector<Choice> choices(const std::vector<std::string_view>& texts) {
+std::vector<Choice> choices(std::span<const std::string_view> texts) {
     std::vector<Choice> list;
     for (std::string_view text : texts) list.push_back({qs(text), std::string(text)});
     return list;
@@ -27,16 +26,10 @@ KeyValueDialog::KeyValueDialog(const app::FilterDialogContext& context, int help
     : TFltSupBaseForm(context, helpContext, choice, parent) {}
 
 QComboBox* KeyValueDialog::addComboPart(const char* name, const QString& label, std::vector<Choice> list) {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QComboBox(row);
-    box->setObjectName(QString::fromLatin1(name));
+    QComboBox* box = namedComboBox(name, {}, this);
     for (const Choice& c : list) box->addItem(c.shown, qs(c.stored));
-    layout->addWidget(new QLabel(label, row));
-    layout->addWidget(box, 1);
     connect(box, &QComboBox::currentIndexChanged, this, &KeyValueDialog::refillValues);
-    addPart({row,
+    addPart({labelledRow(label, box, this),
              [box]() -> std::optional<std::string> { return utf8(box->currentData().toString()); },
              [box](const std::string& text) { box->setCurrentIndex(box->findData(qs(text))); }});
     return box;

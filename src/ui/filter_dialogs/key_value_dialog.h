@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,7 +22,9 @@ namespace cf::ui {
 
 struct KeyPart {
     QWidget* widget = nullptr;
-    // Nothing when the part describes no key (it has told the user why).
+    // Nothing when the part describes no key. Called on every refill, so it
+    // shows no message: a dialog that must explain checks in
+    // BuildConditionBody.
     std::function<std::optional<std::string>()> read;
     std::function<void(const std::string&)> show;
 };
@@ -34,7 +37,7 @@ struct Choice {
     std::string stored;
 };
 std::vector<Choice> choices(const std::vector<std::string>& texts);
-std::vector<Choice> choices(const std::vector<std::string_view>& texts);
+std::vector<Choice> choices(std::span<const std::string_view> texts);
 
 class KeyValueDialog : public TFltSupBaseForm {
     Q_OBJECT

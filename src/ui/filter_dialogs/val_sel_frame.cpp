@@ -67,15 +67,20 @@ QWidget* TfraValSel::createButtons() {
             showTicks();
         });
         row->addWidget(b);
+        return b;
     };
     add("btnAllValues", QStringLiteral("全选"), [](app::ValueSelection& s) { s.tickAll(); });
     add("btnNoValues", QStringLiteral("全清"), [](app::ValueSelection& s) { s.clear(); });
-    add("btnInvertValues", QStringLiteral("反选"), [](app::ValueSelection& s) { s.invert(); });
+    invert_ = add("btnInvertValues", QStringLiteral("反选"), [](app::ValueSelection& s) { s.invert(); });
     row->addStretch();
     return buttons_;
 }
 
 void TfraValSel::setButtonsVisible(bool visible) { buttons_->setVisible(visible); }
+
+void TfraValSel::setInvertVisible(bool visible) { invert_->setVisible(visible); }
+
+void TfraValSel::setListName(const QString& name) { chkValue_->setObjectName(name); }
 
 void TfraValSel::setValues(const std::vector<std::string>& values) {
     selection_.setValues(values);

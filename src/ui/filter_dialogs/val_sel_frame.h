@@ -37,6 +37,10 @@ public:
     // Ticks exactly the values from `min` to `max` (an assistant's answer).
     void tickRange(std::string_view min, std::string_view max);
     void setButtonsVisible(bool visible);
+    // For lists that offer only "全选" and "全清".
+    void setInvertVisible(bool visible);
+    // The check list's object name, "chkValue" unless a dialog names it.
+    void setListName(const QString& name);
     const app::ValueSelection& selection() const { return selection_; }
 
 protected:
@@ -57,6 +61,7 @@ private:
     QComboBox* cbxMin_ = nullptr;
     QComboBox* cbxMax_ = nullptr;
     QWidget* buttons_ = nullptr;
+    QWidget* invert_ = nullptr;
     bool showing_ = false;
 };
 

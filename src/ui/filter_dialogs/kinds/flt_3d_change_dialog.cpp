@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/history_all_lines.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/kinds/history_radio_group.h"
 
 namespace cf::ui {
@@ -21,7 +22,7 @@ TfrmFlt3DChange::TfrmFlt3DChange(const app::FilterDialogContext& context, QWidge
     addPart(mode->keyPart());
     addPart(type->keyPart());
     addValues(QStringLiteral("[选择变换后号码]"), TfraValSel::Mode::Range, 10, [](const std::vector<std::string>& key) {
-        return key[1] == "2D" ? numberTexts(0, 99, 2) : numberTexts(0, 9);
+        return key[1] == "2D" ? app::numberTexts(0, 99, 2) : app::numberTexts(0, 9);
     });
     connect(type, &HistoryRadioGroup::changed, this, &TfrmFlt3DChange::refillValues);
     controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));

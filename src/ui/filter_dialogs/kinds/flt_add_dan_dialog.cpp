@@ -15,18 +15,8 @@
 
 namespace cf::ui {
 
-namespace {
-
-ChoiceOptions keepFirst() {
-    ChoiceOptions options;
-    options.removeByDefault = false;
-    return options;
-}
-
-}  // namespace
-
 TfrmFltAddDan::TfrmFltAddDan(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 445, keepFirst(), parent) {
+    : TFltSupBaseForm(context, 445, baseChoice(false), parent) {
     auto* positional = new QGroupBox(this);
     auto* positionalRow = new QHBoxLayout(positional);
     rdbPosition_ = new QRadioButton(QStringLiteral("定位选胆"), positional);

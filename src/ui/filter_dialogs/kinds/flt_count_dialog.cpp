@@ -1,5 +1,6 @@
 #include "ui/filter_dialogs/kinds/flt_count_dialog.h"
 
+#include "app/filter_dialogs/number_texts.h"
 #include "app/filter_dialogs/value_all_lines.h"
 
 namespace cf::ui {
@@ -14,9 +15,7 @@ TfrmFltCount::TfrmFltCount(const app::FilterDialogContext& context, QWidget* par
                         .valuesTitle = QStringLiteral("选择范围"),
                         .mode = TfraValSel::Mode::List,
                         .columns = 4,
-                        .valuesOf = [](const std::string&) {
-                            return std::vector<std::string>{"0", "1", "2", "3"};
-                        },
+                        .valuesOf = [](const std::string&) { return app::positionCounts(); },
                         .missStatistics = true,
                         .toleranceAssistant = true},
                        parent) {

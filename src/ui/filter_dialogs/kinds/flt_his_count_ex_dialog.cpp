@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 
 #include "ui/filter_dialogs/digit_class_panel.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -26,14 +27,14 @@ constexpr ClassGroup kGroups[] = {
 }  // namespace
 
 TfrmFltHisCountEx::TfrmFltHisCountEx(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 448, choiceOptions(false), parent) {
+    : KeyValueDialog(context, 448, baseChoice(false), parent) {
     std::vector<std::string_view> groups;
     for (const ClassGroup& group : kGroups) groups.push_back(group.name);
-    cbxItem_ = addComboPart("cbxItem", QStringLiteral("[选择项目]"), choiceList(groups));
+    cbxItem_ = addComboPart("cbxItem", QStringLiteral("[选择项目]"), choices(groups));
     cbxCodeType_ = namedComboBox("cbxCodeType", {}, this);
     addPart(classPart());
     addValues(QStringLiteral("[选择个数]"), TfraValSel::Mode::List, 4, [](const std::vector<std::string>&) {
-        return positionCounts();
+        return app::positionCounts();
     })->setButtonsVisible(false);
     digitClasses_ = new DigitClassPanel(context.indicators, this);
     controls()->addWidget(digitClasses_);

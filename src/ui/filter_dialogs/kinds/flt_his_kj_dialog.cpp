@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 
 #include "core/filters/settings_text.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/kinds/history_radio_group.h"
 #include "ui/qt_text.h"
 

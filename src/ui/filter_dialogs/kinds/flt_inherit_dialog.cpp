@@ -7,7 +7,8 @@
 #include "core/number/code.h"
 #include "data/lot_func.h"
 #include "ui/filter_dialogs/code_boxes.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -19,16 +20,16 @@ constexpr std::string_view kKinds[] = {"同位遗传号码", "数字遗传号码
 }  // namespace
 
 TfrmFltInherit::TfrmFltInherit(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 474, choiceOptions(false, QStringLiteral("滤除 符合条件注")), parent) {
+    : KeyValueDialog(context, 474, baseChoice(false, QStringLiteral("滤除 符合条件注")), parent) {
     controls()->addWidget(createIssueRow());
     code_ = new CodeBoxes({{"cbxHun", "cbxTen", "cbxOne"},
                            {QStringLiteral("百位："), QStringLiteral("十位："), QStringLiteral("个位：")}},
                           digitChoices(), true, this);
     addPart({code_, [this]() -> std::optional<std::string> { return code_->text(); },
              [this](const std::string& text) { code_->setText(text); }});
-    addComboPart("cbxItem", QStringLiteral("[过滤项目]"), choiceList(kKinds));
+    addComboPart("cbxItem", QStringLiteral("[过滤项目]"), choices(kKinds));
     addValues(QStringLiteral("[遗传个数]"), TfraValSel::Mode::List, 4, [](const std::vector<std::string>&) {
-        return positionCounts();
+        return app::positionCounts();
     })->setButtonsVisible(false);
     controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
     connect(cbxIssue_, &QComboBox::currentIndexChanged, this,

@@ -11,7 +11,7 @@
 #include "core/number/value_list.h"
 #include "data/lot_func.h"
 #include "ui/filter_dialogs/code_boxes.h"
-#include "ui/filter_dialogs/kinds/value_controls.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {

@@ -9,15 +9,16 @@
 
 #include "app/filter_dialogs/history_all_lines.h"
 #include "core/number/value_list.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
 
 TfrmFltMissSum::TfrmFltMissSum(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 475, choiceOptions(true, QStringLiteral("滤除  符合条件注")), parent) {
+    : KeyValueDialog(context, 475, baseChoice(true, QStringLiteral("滤除  符合条件注")), parent) {
     addPart(positionPart());
-    QComboBox* items = addComboPart("cbxItem", QStringLiteral("[过滤项目]"), choiceList(app::kMissSumKinds));
+    QComboBox* items = addComboPart("cbxItem", QStringLiteral("[过滤项目]"), choices(app::kMissSumKinds));
     // The item above the positions, though the mask comes first in the line.
     QWidget* itemRow = items->parentWidget();
     controls()->removeWidget(itemRow);

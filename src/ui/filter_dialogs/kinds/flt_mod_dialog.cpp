@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
-#include "ui/filter_dialogs/kinds/value_controls.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/qt_text.h"
 
@@ -28,17 +28,10 @@ ModBody splitModBody(std::string_view body) {
             colon == npos ? std::string_view{} : body.substr(colon + 1)};
 }
 
-// The default choice (remove) under the dialog's own numbered title.
-ChoiceOptions removeChoice(const QString& title) {
-    ChoiceOptions choice;
-    choice.title = title;
-    return choice;
-}
-
 }  // namespace
 
 TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 477, removeChoice(QStringLiteral("④过滤操作")), parent) {
+    : TFltSupBaseForm(context, 477, baseChoice(true, ChoiceOptions{}.remove, QStringLiteral("④过滤操作")), parent) {
     cbxByDiv_ = addLabelledCombo(editorLayout(), "cbxByDiv", QStringLiteral("①选被除数"), this);
     for (std::string_view item : app::modItems()) cbxByDiv_->addItem(qs(item));
     cbxDiv_ = addLabelledCombo(editorLayout(), "cbxDiv", QStringLiteral("②选择除数"), this);
@@ -47,8 +40,8 @@ TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
     cbxDiv_->setCurrentIndex(cbxDiv_->count() - 1);
 
     remainders_ = new TfraValSel(QStringLiteral("③选择余数"), TfraValSel::Mode::List, 4, this);
-    remainders_->findChild<QListWidget*>(QStringLiteral("chkValue"))->setObjectName(QStringLiteral("chkMod"));
-    remainders_->findChild<QPushButton*>(QStringLiteral("btnInvertValues"))->hide();  // only "全选" and "全清"
+    remainders_->setListName(QStringLiteral("chkMod"));
+    remainders_->setInvertVisible(false);
     editorLayout()->addWidget(remainders_, 1);
     editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
 

@@ -4,26 +4,18 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/history_all_lines.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 
 namespace cf::ui {
 
-namespace {
-
-ChoiceOptions nearChoice() {
-    ChoiceOptions choice = ownChoice(QStringLiteral("③过滤操作"), QStringLiteral("滤除　符合以上条件的投注"));
-    choice.removeByDefault = true;
-    return choice;
-}
-
-}  // namespace
-
 TfrmFltNear::TfrmFltNear(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 460, nearChoice(), parent) {
-    addComboPart("cbxType", QStringLiteral("①选择项目"), choiceList(app::kNearKinds));
-    addComboPart("cbxBit", QString(), choiceList(app::kPositionNames));
+    : KeyValueDialog(context, 460,
+                     ownChoice(QStringLiteral("③过滤操作"), true, QStringLiteral("滤除　符合以上条件的投注")), parent) {
+    addComboPart("cbxType", QStringLiteral("①选择项目"), choices(app::kNearKinds));
+    addComboPart("cbxBit", QString(), choices(app::kPositionNames));
     addValues(QStringLiteral("②选择号码"), TfraValSel::Mode::Range, 5, [](const std::vector<std::string>& key) {
-        return key[0] == app::kNearKinds[0] ? numberTexts(0, 18) : numberTexts(-9, 9);
+        return key[0] == app::kNearKinds[0] ? app::numberTexts(0, 18) : app::numberTexts(-9, 9);
     });
     controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
     addAllButton([this] { return app::nearAllLines(this->context().indicators); });

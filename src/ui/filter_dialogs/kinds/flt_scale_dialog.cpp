@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
-#include "ui/filter_dialogs/kinds/value_controls.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {

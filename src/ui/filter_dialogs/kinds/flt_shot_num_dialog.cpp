@@ -6,11 +6,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <random>
-
+#include "app/filter_dialogs/number_texts.h"
 #include "base/text_split.h"
 #include "ui/filter_dialogs/kinds/combination_mode_pair.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
+#include "ui/random_source.h"
 #include "ui/sel_num_frame.h"
 
 namespace cf::ui {
@@ -19,26 +19,22 @@ namespace {
 
 constexpr const char* kAllDigits = "0123456789";
 
-ChoiceOptions keepFirst() {
-    return {QStringLiteral("[过滤操作]"), QStringLiteral("保留"), QStringLiteral("滤除　符合条件的投注"), false,
-            QStringLiteral("注：不符合以上条件的投注将被滤除")};
-}
-
-// For "机选" of the frames' quick lists.
-bets::RandomInt randomDigits() {
-    auto engine = std::make_shared<std::mt19937>(std::random_device{}());
-    return [engine](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(*engine); };
+// Lines keep the codes that match, so the note speaks of the others.
+ChoiceOptions shotNumChoice() {
+    ChoiceOptions choice = ownChoice(QStringLiteral("[过滤操作]"));
+    choice.note = QStringLiteral("注：不符合以上条件的投注将被滤除");
+    return choice;
 }
 
 }  // namespace
 
 TfrmFltShotNum::TfrmFltShotNum(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 453, keepFirst(), parent) {
+    : TFltSupBaseForm(context, 453, shotNumChoice(), parent) {
     editorLayout()->addWidget(createAnyPosition());
     editorLayout()->addWidget(createPositions());
     counts_ = new TfraValSel(QStringLiteral("[匹配个数]"), TfraValSel::Mode::List, 4, this);
     counts_->setObjectName(QStringLiteral("fraCounts"));
-    counts_->setValues({"0", "1", "2", "3"});
+    counts_->setValues(app::positionCounts());
     counts_->setButtonsVisible(false);
     editorLayout()->addWidget(counts_);
     pairModes({rdbAnyPos_, {all_, anyButtons_}},
@@ -53,7 +49,7 @@ QWidget* TfrmFltShotNum::createAnyPosition() {
     rdbAnyPos_ = new QRadioButton(QStringLiteral("不定位匹配"), group);
     rdbAnyPos_->setObjectName(QStringLiteral("rdbAnyPos"));
     rdbAnyPos_->setChecked(true);
-    all_ = new TFramSelNum(QStringLiteral("所有位"), randomDigits(), group);
+    all_ = new TFramSelNum(QStringLiteral("所有位"), randomSource(), group);
     all_->setObjectName(QStringLiteral("fraAll"));
     anyButtons_ = fillButtons("btnAnyAll", "btnAnyClear", {all_});
     column->addWidget(rdbAnyPos_);
@@ -70,7 +66,7 @@ QWidget* TfrmFltShotNum::createPositions() {
     column->addWidget(rdbPosition_);
     const std::array<QString, 3> captions = {QStringLiteral("百位"), QStringLiteral("十位"), QStringLiteral("个位")};
     const std::array<const char*, 3> names = {"fraHun", "fraTen", "fraOne"};
-    const auto random = randomDigits();
+    const auto random = randomSource();
     for (size_t i = 0; i < 3; ++i) {
         positions_[i] = new TFramSelNum(captions[i], random, group);
         positions_[i]->setObjectName(QString::fromLatin1(names[i]));

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/combination_all_lines.h"
+#include "app/filter_dialogs/number_texts.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 
 namespace cf::ui {
@@ -21,23 +22,12 @@ constexpr std::string_view kTooFewPositions = "对不起，请选择2个以上�
 
 // -1 to -18, then 0 to 9.
 std::vector<std::string> differences() {
-    std::vector<std::string> list;
-    for (int d = -1; d >= -18; --d) list.push_back(std::to_string(d));
-    for (int d = 0; d <= 9; ++d) list.push_back(std::to_string(d));
+    std::vector<std::string> list = app::numberTexts(-1, -18, 1, -1);
+    for (std::string& d : app::numberTexts(0, 9)) list.push_back(std::move(d));
     return list;
 }
 
-std::vector<std::string> sums() {
-    std::vector<std::string> list;
-    for (int d = 0; d <= 9; ++d) list.push_back(std::to_string(d));
-    return list;
-}
-
-ChoiceOptions removeFirst() {
-    ChoiceOptions options = ownChoice(QStringLiteral("[过滤操作]"));
-    options.removeByDefault = true;
-    return options;
-}
+std::vector<std::string> sums() { return app::numberTexts(0, 9); }
 
 MaskDialogKind subKind() {
     return {456, true, {QStringLiteral("以上被选号码之差必出下列值之一")}, differences(), ":SUB=",
@@ -54,7 +44,7 @@ MaskDialogKind sumEndKind() {
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent) : TfrmFltSub(context, subKind(), parent) {}
 
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent)
-    : TFltSupBaseForm(context, kind.helpContext, removeFirst(), parent), kind_(kind) {
+    : TFltSupBaseForm(context, kind.helpContext, ownChoice(QStringLiteral("[过滤操作]"), true), parent), kind_(kind) {
     addPositions();
     if (kind_.directions) addDirections();
     addValues();

@@ -7,7 +7,8 @@
 
 #include "app/filter_dialogs/history_all_lines.h"
 #include "ui/filter_dialogs/code_boxes.h"
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/kinds/history_radio_group.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/qt_text.h"
@@ -36,7 +37,7 @@ TfrmFltXSXK::TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* paren
                                       0, this);
     cbxBitB_ = namedComboBox("cbxBitB", {}, this);
     digitsB_ = new TfraValSel(QStringLiteral("选择B号"), TfraValSel::Mode::Range, 5, this);
-    digitsB_->setValues(numberTexts(0, 9));
+    digitsB_->setValues(app::numberTexts(0, 9));
     editorLayout()->addWidget(rowA);
     editorLayout()->addWidget(relation_);
     editorLayout()->addWidget(labelledRow(QStringLiteral("号   码B："), cbxBitB_, this));

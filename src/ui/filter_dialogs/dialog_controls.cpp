@@ -1,30 +1,17 @@
-#include "ui/filter_dialogs/kinds/history_controls.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
-
-#include <algorithm>
 
 #include "ui/qt_text.h"
 
 namespace cf::ui {
 
-ChoiceOptions choiceOptions(bool removeByDefault, const QString& remove) {
-    ChoiceOptions choice;
-    choice.remove = remove;
-    choice.removeByDefault = removeByDefault;
-    return choice;
-}
-
 QStringList textList(std::span<const std::string_view> texts) {
     QStringList list;
     for (std::string_view text : texts) list << qs(text);
     return list;
-}
-
-std::vector<Choice> choiceList(std::span<const std::string_view> texts) {
-    return choices(std::vector<std::string_view>(texts.begin(), texts.end()));
 }
 
 QComboBox* namedComboBox(const char* name, const QStringList& items, QWidget* parent) {
@@ -45,15 +32,12 @@ QWidget* labelledRow(const QString& label, QWidget* field, QWidget* parent, cons
     return row;
 }
 
-std::vector<std::string> numberTexts(int from, int to, int width) {
-    std::vector<std::string> texts;
-    for (int n = from; n <= to; ++n) {
-        std::string text = std::to_string(n);
-        texts.push_back(std::string(std::max(0, width - static_cast<int>(text.size())), '0') + text);
-    }
-    return texts;
+QComboBox* addLabelledCombo(QBoxLayout* layout, const char* name, const QString& label, QWidget* parent) {
+    QComboBox* box = namedComboBox(name, {}, parent);
+    layout->addWidget(labelledRow(label, box, parent));
+    return box;
 }
 
-std::vector<std::string> positionCounts() { return numberTexts(0, 3); }
+void selectText(QComboBox* box, std::string_view text) { box->setCurrentIndex(box->findText(qs(text))); }
 
 }  // namespace cf::ui

@@ -1,0 +1,24 @@
+#pragma once
+// Small pieces the filter dialogs build their controls from.
+
+#include <QStringList>
+
+#include <span>
+#include <string_view>
+
+class QBoxLayout;
+class QComboBox;
+class QWidget;
+
+namespace cf::ui {
+
+QStringList textList(std::span<const std::string_view> texts);
+QComboBox* namedComboBox(const char* name, const QStringList& items, QWidget* parent);
+// `label`, the field and an optional text after it, in one row.
+QWidget* labelledRow(const QString& label, QWidget* field, QWidget* parent, const QString& after = {});
+// A combo box named `name`, after its label in a row of `layout`.
+QComboBox* addLabelledCombo(QBoxLayout* layout, const char* name, const QString& label, QWidget* parent);
+// Selects the entry shown as `text`; none when it is not offered.
+void selectText(QComboBox* box, std::string_view text);
+
+}  // namespace cf::ui
