@@ -1,9 +1,9 @@
 #include "app/filter_dialogs/value_all_lines.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
+#include "app/filter_dialogs/digit_class_text.h"
 #include "app/filter_dialogs/number_texts.h"
 #include "core/number/history_walk.h"
 #include "core/number/indicator.h"
@@ -56,15 +56,6 @@ std::vector<std::string> removeLines(const std::vector<std::string_view>& items,
     for (std::string_view item : items)
         if (const std::optional<int> v = value(item)) lines.push_back(removeLine(item, *v));
     return lines;
-}
-
-using Three = std::array<std::string_view, 3>;
-
-// The three sets, one line each after its label.
-std::string describeSets(const Three& labels, const Three& sets) {
-    std::string text;
-    for (size_t i = 0; i < 3; ++i) text += (i ? "\r\n" : "") + std::string(labels[i]) + std::string(sets[i]);
-    return text;
 }
 
 }  // namespace
@@ -175,21 +166,12 @@ const std::vector<std::string_view>& scaleRatios() {
     return ratios;
 }
 
+// The route ratio's own description keeps its "2号" label; every other item
+// reads as the same digit classes elsewhere.
 std::string scaleCaption(std::string_view key, const number::IndicatorContext& ctx) {
-    if (key == "DZX") return describeSets({"大号：", "中号：", "小号："}, {"789", "3456", "012"});
-    if (key == "012") return describeSets({"0路：", "1路：", "2号："}, {"0369", "147", "258"});
-    if (key == "LWR") {
-        const auto heat = number::HeatSets(ctx);
-        return describeSets({"冷号：", "温号：", "热号："}, {heat.cold, heat.warm, heat.hot});
-    }
-    if (key == "FGZ") {
-        const auto repeat = number::RepeatSets(ctx);
-        return describeSets({"复号：", "隔号：", "中号："}, {repeat.repeated, repeat.skipped, repeat.middle});
-    }
-    if (key == "LGC") {
-        const auto neighbour = number::NeighbourSets(ctx.referenceResult);
-        return describeSets({"邻号：", "孤号：", "传号："}, {neighbour.neighbour, neighbour.isolated, neighbour.repeated});
-    }
+    if (key == "012") return "0路：0369\r\n1路：147\r\n2号：258";
+    for (const ScaleItem& item : scaleItems())
+        if (item.key == key) return DigitClassText(item.name, ctx);
     return {};
 }
 

@@ -8,29 +8,11 @@
 #include <QVBoxLayout>
 
 #include "app/file_chooser.h"
-#include "app/filter_dialogs/dialog_settings_text.h"
 #include "app/filter_dialogs/filter_key_file.h"
 #include "core/filters/settings_text.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
-
-namespace {
-
-QSpinBox* rangeField(const char* name, int maximum, QWidget* parent) {
-    auto* field = new QSpinBox(parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setRange(0, maximum);
-    return field;
-}
-
-QCheckBox* tick(const char* name, QWidget* parent) {
-    auto* box = new QCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-}  // namespace
 
 TFltBaseSupForm::TFltBaseSupForm(const app::FilterDialogContext& context, int helpContext, QWidget* parent)
     : TfrmFltBase(context, helpContext, parent) {
@@ -44,46 +26,64 @@ TFltBaseSupForm::TFltBaseSupForm(const app::FilterDialogContext& context, int he
     refreshTolerance();
 }
 
+// chk<kind>, edt<kind>1 (0 to 10000), the label, edt<kind>2 (0 to 100000).
+TFltBaseSupForm::ToleranceControls TFltBaseSupForm::createTolerance(const QString& kind, const QString& label,
+                                                                    QWidget* parent) {
+    ToleranceControls c;
+    c.box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(c.box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    c.tick = new QCheckBox(c.box);
+    c.tick->setObjectName("chk" + kind);
+    c.min = new QSpinBox(c.box);
+    c.min->setObjectName("edt" + kind + "1");
+    c.min->setRange(0, 10000);
+    c.max = new QSpinBox(c.box);
+    c.max->setObjectName("edt" + kind + "2");
+    c.max->setRange(0, 100000);
+    for (QWidget* w : std::initializer_list<QWidget*>{c.tick, c.min, new QLabel(label, c.box), c.max}) layout->addWidget(w);
+    connect(c.tick, &QCheckBox::toggled, this, &TFltBaseSupForm::refreshTolerance);
+    return c;
+}
+
+app::ToleranceFields TFltBaseSupForm::ToleranceControls::fields() const {
+    return {tick->isChecked(), min->value(), max->value()};
+}
+
+void TFltBaseSupForm::ToleranceControls::show(const app::ToleranceFields& fields) const {
+    tick->setChecked(fields.ticked);
+    if (!fields.ticked) return;
+    min->setValue(fields.min);
+    max->setValue(fields.max);
+}
+
 QWidget* TFltBaseSupForm::createToleranceRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    chkCanErr_ = tick("chkCanErr", row);
-    edtCanErr1_ = rangeField("edtCanErr1", 10000, row);
-    edtCanErr2_ = rangeField("edtCanErr2", 100000, row);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkCanErr_, edtCanErr1_, new QLabel(QStringLiteral("≤本级容错≤"), row), edtCanErr2_})
-        layout->addWidget(w);
-
-    superBox_ = new QWidget(row);
-    auto* super = new QHBoxLayout(superBox_);
-    super->setContentsMargins(0, 0, 0, 0);
-    chkCanSupErr_ = tick("chkCanSupErr", superBox_);
-    edtCanSupErr1_ = rangeField("edtCanSupErr1", 10000, superBox_);
-    edtCanSupErr2_ = rangeField("edtCanSupErr2", 100000, superBox_);
-    for (QWidget* w : std::initializer_list<QWidget*>{chkCanSupErr_, edtCanSupErr1_, new QLabel(QStringLiteral("≤ 超容错 ≤"), superBox_), edtCanSupErr2_})
-        super->addWidget(w);
-    superBox_->setVisible(false);
-    layout->addWidget(superBox_);
+    own_ = createTolerance(QStringLiteral("CanErr"), QStringLiteral("≤本级容错≤"), row);
+    super_ = createTolerance(QStringLiteral("CanSupErr"), QStringLiteral("≤ 超容错 ≤"), row);
+    super_.box->setVisible(false);
+    layout->addWidget(own_.box);
+    layout->addWidget(super_.box);
     layout->addStretch();
-    connect(chkCanErr_, &QCheckBox::toggled, this, &TFltBaseSupForm::refreshTolerance);
-    connect(chkCanSupErr_, &QCheckBox::toggled, this, &TFltBaseSupForm::refreshTolerance);
     return row;
 }
 
 void TFltBaseSupForm::setSuperToleranceVisible(bool visible) {
-    superBox_->setVisible(visible);
+    super_.box->setVisible(visible);
     refreshTolerance();
 }
 
 // The super tolerance is usable only while shown and the own one is ticked.
 void TFltBaseSupForm::refreshTolerance() {
-    const bool own = chkCanErr_->isChecked();
-    edtCanErr1_->setEnabled(own);
-    edtCanErr2_->setEnabled(own);
-    chkCanSupErr_->setEnabled(!superBox_->isHidden() && own);
-    const bool super = chkCanSupErr_->isEnabled() && chkCanSupErr_->isChecked();
-    edtCanSupErr1_->setEnabled(super);
-    edtCanSupErr2_->setEnabled(super);
+    const bool own = own_.tick->isChecked();
+    own_.min->setEnabled(own);
+    own_.max->setEnabled(own);
+    super_.tick->setEnabled(!super_.box->isHidden() && own);
+    const bool super = super_.tick->isEnabled() && super_.tick->isChecked();
+    super_.min->setEnabled(super);
+    super_.max->setEnabled(super);
 }
 
 bool TFltBaseSupForm::CheckRange(int min, int max, bool warn) const {
@@ -92,26 +92,14 @@ bool TFltBaseSupForm::CheckRange(int min, int max, bool warn) const {
 }
 
 std::string TFltBaseSupForm::GetSettingsText() const {
-    app::DialogSettings settings;
-    settings.own = {chkCanErr_->isChecked(), edtCanErr1_->value(), edtCanErr2_->value()};
-    settings.super = {chkCanSupErr_->isChecked(), edtCanSupErr1_->value(), edtCanSupErr2_->value()};
-    settings.lines = GetConditionLines();
-    return app::composeDialogSettings(settings, chkCanSupErr_->isEnabled());
+    return app::composeDialogSettings({own_.fields(), super_.fields(), GetConditionLines()}, super_.tick->isEnabled());
 }
 
 void TFltBaseSupForm::SetSettingsText(const std::string& text) {
     const auto settings = app::parseDialogSettings(text);
     if (!settings) return;
-    chkCanErr_->setChecked(settings->own.ticked);
-    if (settings->own.ticked) {
-        edtCanErr1_->setValue(settings->own.min);
-        edtCanErr2_->setValue(settings->own.max);
-    }
-    chkCanSupErr_->setChecked(settings->super.ticked);
-    if (settings->super.ticked) {
-        edtCanSupErr1_->setValue(settings->super.min);
-        edtCanSupErr2_->setValue(settings->super.max);
-    }
+    own_.show(settings->own);
+    super_.show(settings->super);
     refreshTolerance();
     SetConditionLines(settings->lines);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/filter_dialogs/dialog_settings_text.h"
 #include "ui/filter_dialogs/flt_base_form.h"
 
 class QCheckBox;
@@ -31,18 +32,24 @@ protected:
     void setSuperToleranceVisible(bool visible);
 
 private:
+    // A tick box and its min and max fields.
+    struct ToleranceControls {
+        QWidget* box = nullptr;
+        QCheckBox* tick = nullptr;
+        QSpinBox* min = nullptr;
+        QSpinBox* max = nullptr;
+
+        app::ToleranceFields fields() const;
+        void show(const app::ToleranceFields& fields) const;
+    };
+    ToleranceControls createTolerance(const QString& kind, const QString& label, QWidget* parent);
     QWidget* createToleranceRow();
     void refreshTolerance();
     void saveKey();
     void loadKey();
 
-    QCheckBox* chkCanErr_ = nullptr;
-    QSpinBox* edtCanErr1_ = nullptr;
-    QSpinBox* edtCanErr2_ = nullptr;
-    QWidget* superBox_ = nullptr;
-    QCheckBox* chkCanSupErr_ = nullptr;
-    QSpinBox* edtCanSupErr1_ = nullptr;
-    QSpinBox* edtCanSupErr2_ = nullptr;
+    ToleranceControls own_;
+    ToleranceControls super_;
 };
 
 }  // namespace cf::ui
