@@ -1,5 +1,7 @@
 #include "app/filter_dialogs/history_all_lines.h"
 
+#include "app/filter_dialogs/issue_draws.h"
+#include "app/filter_dialogs/remove_line.h"
 #include "core/number/code.h"
 #include "core/number/history_walk.h"
 #include "core/number/matching.h"
@@ -10,25 +12,8 @@ namespace cf::app {
 
 namespace {
 
-std::string removeLine(std::string_view key, std::string_view value) {
-    return "D|" + std::string(key) + ":" + std::string(value);
-}
-
 std::string joined(std::string_view left, std::string_view right) {
     return std::string(left) + "|" + std::string(right);
-}
-
-// The newest drawn record before the selected issue, whose result is the
-// reference result.
-const number::Draw* referenceDraw(const number::IndicatorContext& ctx) {
-    return number::latestDrawnBefore(ctx.history, ctx.selectedIssue);
-}
-
-// The result of the newest drawn record before the reference draw.
-std::string drawBeforeReference(const number::IndicatorContext& ctx) {
-    const number::Draw* reference = referenceDraw(ctx);
-    const number::Draw* before = reference ? number::latestDrawnBefore(ctx.history, reference->issue) : nullptr;
-    return before ? before->result : std::string();
 }
 
 }  // namespace
@@ -49,7 +34,7 @@ std::vector<std::string> missSumAllLines(const number::IndicatorContext& ctx) {
 }
 
 std::vector<std::string> nearAllLines(const number::IndicatorContext& ctx) {
-    const std::string before = drawBeforeReference(ctx);
+    const std::string before = resultBeforeReference(ctx);
     if (!number::isValidCode(ctx.referenceResult) || !number::isValidCode(before)) return {};
     std::vector<std::string> lines;
     for (std::string_view kind : kNearKinds)

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/filter_dialogs/issue_draws.h"
+#include "app/filter_dialogs/remove_line.h"
 #include "core/filters/filter_kinds.h"
 #include "core/filters/kinds/odd_even_flt.h"
 #include "core/number/feature.h"
@@ -9,14 +11,6 @@
 #include "core/number/indicator.h"
 
 namespace cf::app {
-
-namespace {
-
-std::string removeLine(std::string_view item, std::string_view value) {
-    return "D|" + std::string(item) + ":" + std::string(value);
-}
-
-}  // namespace
 
 std::vector<std::string> ClassValueLines(std::string_view kind, const std::vector<std::string_view>& items,
                                          const number::IndicatorContext& ctx) {
@@ -36,7 +30,7 @@ std::vector<std::string> ClassValueLines(std::string_view kind, const std::vecto
 // issue of a day would name no draw at all.
 std::vector<std::string> FeatureLines(const std::vector<std::string_view>& features,
                                       const number::IndicatorContext& ctx) {
-    const number::Draw* reference = number::latestDrawnBefore(ctx.history, ctx.selectedIssue);
+    const number::Draw* reference = referenceDraw(ctx);
     const std::string issue = reference ? reference->issue : std::string();
     std::vector<std::string> lines;
     for (std::string_view feature : features) {

@@ -5,6 +5,7 @@
 
 #include "app/filter_dialogs/digit_class_text.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "app/filter_dialogs/remove_line.h"
 #include "core/number/history_walk.h"
 #include "core/number/indicator.h"
 #include "core/number/reference_sets.h"
@@ -39,10 +40,6 @@ const std::vector<SwingRange>& swingRanges() {
     return ranges;
 }
 
-std::string removeLine(std::string_view item, int value) {
-    return "D|" + std::string(item) + ":" + std::to_string(value);
-}
-
 // The item's value of `code`; nothing when it has none.
 std::optional<int> valueOf(std::string_view item, std::string_view code, const number::IndicatorContext& ctx) {
     const int value = number::IndicatorValue(item, code, ctx);
@@ -54,7 +51,7 @@ template <class Value>
 std::vector<std::string> removeLines(const std::vector<std::string_view>& items, Value value) {
     std::vector<std::string> lines;
     for (std::string_view item : items)
-        if (const std::optional<int> v = value(item)) lines.push_back(removeLine(item, *v));
+        if (const std::optional<int> v = value(item)) lines.push_back(removeLine(item, std::to_string(*v)));
     return lines;
 }
 
@@ -104,27 +101,6 @@ std::vector<std::string> swingValues(std::string_view item) {
 
 std::vector<std::string> remainderTexts(int divisor) { return numberTexts(0, divisor - 1); }
 
-std::vector<number::Draw> drawsUpToSelected(const number::IndicatorContext& ctx) {
-    std::vector<number::Draw> draws;
-    for (auto draw = ctx.history.rbegin(); draw != ctx.history.rend(); ++draw)
-        if (draw->issue <= ctx.selectedIssue) draws.push_back(*draw);
-    return draws;
-}
-
-number::IndicatorContext contextAtIssue(const number::IndicatorContext& ctx, std::string_view issue) {
-    number::IndicatorContext at = ctx;
-    at.selectedIssue = std::string(issue);
-    const number::Draw* before = number::latestDrawnBefore(ctx.history, issue);
-    at.referenceResult = before ? before->result : std::string();
-    return at;
-}
-
-std::string resultBeforeReference(const number::IndicatorContext& ctx) {
-    const number::Draw* reference = number::latestDrawnBefore(ctx.history, ctx.selectedIssue);
-    const number::Draw* before = reference ? number::latestDrawnBefore(ctx.history, reference->issue) : nullptr;
-    return before ? before->result : std::string();
-}
-
 std::vector<std::string> itemDelAllLines(std::string_view code, const number::IndicatorContext& atIssue) {
     return removeLines(itemDelItems(), [&](std::string_view item) { return valueOf(item, code, atIssue); });
 }
@@ -148,7 +124,7 @@ std::vector<std::string> modAllLines(const number::IndicatorContext& ctx) {
     for (int divisor = kFirstDivisor; divisor <= kLastDivisor; ++divisor) {
         for (std::string_view item : modItems()) {
             if (const auto value = valueOf(item, ctx.referenceResult, ctx))
-                lines.push_back(removeLine(std::string(item) + "/" + std::to_string(divisor), *value % divisor));
+                lines.push_back(removeLine(std::string(item) + "/" + std::to_string(divisor), std::to_string(*value % divisor)));
         }
     }
     return lines;

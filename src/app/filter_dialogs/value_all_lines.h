@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/filter_dialogs/issue_draws.h"
 #include "core/number/indicator_context.h"
 
 namespace cf::app {
@@ -28,15 +29,6 @@ std::vector<std::string> swingValues(std::string_view item);
 inline constexpr int kFirstDivisor = 3;
 inline constexpr int kLastDivisor = 9;
 std::vector<std::string> remainderTexts(int divisor);
-
-// The draws a past issue can be chosen from: up to and including the
-// selected issue, newest first.
-std::vector<number::Draw> drawsUpToSelected(const number::IndicatorContext& ctx);
-// `ctx` as it stood at `issue`: that issue selected, the newest result
-// before it the reference.
-number::IndicatorContext contextAtIssue(const number::IndicatorContext& ctx, std::string_view issue);
-// The result of the last draw before the reference draw; "" when none.
-std::string resultBeforeReference(const number::IndicatorContext& ctx);
 
 // "全部=>>" of 单值排除: every item's value of `code` at the chosen issue
 // (`atIssue`, see contextAtIssue).

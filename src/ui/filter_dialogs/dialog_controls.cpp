@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include "app/filter_dialogs/issue_draws.h"
+#include "data/lot_func.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -39,5 +41,28 @@ QComboBox* addLabelledCombo(QBoxLayout* layout, const char* name, const QString&
 }
 
 void selectText(QComboBox* box, std::string_view text) { box->setCurrentIndex(box->findText(qs(text))); }
+
+namespace {
+constexpr int kResultRole = Qt::UserRole + 1;
+}
+
+QComboBox* issueComboBox(const number::IndicatorContext& ctx, QWidget* parent) {
+    QComboBox* box = namedComboBox("cbxIssue", {}, parent);
+    const std::vector<number::Draw> draws = app::drawsUpToSelected(ctx);
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(draws.size()));
+    for (const number::Draw& draw : draws) shown << qs(data::T3DLotFunc::ConvertIssue(draw.issue));
+    // One insertion, then the data: a long history fills the list at once.
+    box->addItems(shown);
+    for (int i = 0; i < box->count(); ++i) {
+        box->setItemData(i, qs(draws[static_cast<size_t>(i)].issue));
+        box->setItemData(i, qs(draws[static_cast<size_t>(i)].result), kResultRole);
+    }
+    return box;
+}
+
+std::string chosenIssue(const QComboBox* box) { return utf8(box->currentData().toString()); }
+
+std::string chosenResult(const QComboBox* box) { return utf8(box->currentData(kResultRole).toString()); }
 
 }  // namespace cf::ui

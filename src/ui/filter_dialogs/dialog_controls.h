@@ -4,7 +4,10 @@
 #include <QStringList>
 
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "core/number/indicator_context.h"
 
 class QBoxLayout;
 class QComboBox;
@@ -20,5 +23,12 @@ QWidget* labelledRow(const QString& label, QWidget* field, QWidget* parent, cons
 QComboBox* addLabelledCombo(QBoxLayout* layout, const char* name, const QString& label, QWidget* parent);
 // Selects the entry shown as `text`; none when it is not offered.
 void selectText(QComboBox* box, std::string_view text);
+
+// cbxIssue: the draws up to and including the selected issue, newest first,
+// shown as 70120-012, the first chosen.
+QComboBox* issueComboBox(const number::IndicatorContext& ctx, QWidget* parent);
+// The chosen draw's stored issue and its result ("" while undrawn).
+std::string chosenIssue(const QComboBox* box);
+std::string chosenResult(const QComboBox* box);
 
 }  // namespace cf::ui

@@ -4,10 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/number/code.h"
-#include "data/lot_func.h"
-#include "ui/filter_dialogs/code_boxes.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "core/number/code.h"
+#include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -21,7 +20,8 @@ constexpr std::string_view kKinds[] = {"同位遗传号码", "数字遗传号码
 
 TfrmFltInherit::TfrmFltInherit(const app::FilterDialogContext& context, QWidget* parent)
     : KeyValueDialog(context, 474, baseChoice(false, QStringLiteral("滤除 符合条件注")), parent) {
-    controls()->addWidget(createIssueRow());
+    cbxIssue_ = issueComboBox(context.indicators, this);
+    controls()->addWidget(labelledRow(QStringLiteral("历史期号："), cbxIssue_, this));
     code_ = new CodeBoxes({{"cbxHun", "cbxTen", "cbxOne"},
                            {QStringLiteral("百位："), QStringLiteral("十位："), QStringLiteral("个位：")}},
                           digitChoices(), true, this);
@@ -33,20 +33,11 @@ TfrmFltInherit::TfrmFltInherit(const app::FilterDialogContext& context, QWidget*
     })->setButtonsVisible(false);
     controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
     connect(cbxIssue_, &QComboBox::currentIndexChanged, this,
-            [this] { code_->setText(utf8(cbxIssue_->currentData().toString())); });
-    code_->setText(utf8(cbxIssue_->currentData().toString()));
+            [this] { code_->setText(chosenResult(cbxIssue_)); });
+    code_->setText(chosenResult(cbxIssue_));
     setAssistantButtons(false, false);
 }
 
-// The issues up to the selected one, newest first, each holding its result.
-QWidget* TfrmFltInherit::createIssueRow() {
-    cbxIssue_ = namedComboBox("cbxIssue", {}, this);
-    const auto& indicators = context().indicators;
-    for (auto draw = indicators.history.rbegin(); draw != indicators.history.rend(); ++draw)
-        if (draw->issue <= indicators.selectedIssue)
-            cbxIssue_->addItem(qs(data::T3DLotFunc::ConvertIssue(draw->issue)), qs(draw->result));
-    return labelledRow(QStringLiteral("历史期号："), cbxIssue_, this);
-}
 
 std::string TfrmFltInherit::BuildConditionBody() {
     if (!number::isValidCode(code_->text())) {

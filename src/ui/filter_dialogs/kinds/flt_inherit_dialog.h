@@ -21,7 +21,6 @@ public:
     std::string BuildConditionBody() override;
 
 private:
-    QWidget* createIssueRow();
 
     QComboBox* cbxIssue_ = nullptr;
     CodeBoxes* code_ = nullptr;

@@ -6,10 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
-#include "core/number/history_walk.h"
 #include "core/number/indicator.h"
 #include "core/number/value_list.h"
-#include "data/lot_func.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
@@ -24,7 +22,8 @@ constexpr std::string_view kCodeIncomplete = "对不起！开奖号码不完整�
 
 TfrmFltItemDel::TfrmFltItemDel(const app::FilterDialogContext& context, QWidget* parent)
     : TFltSupBaseForm(context, 443, ChoiceOptions{}, parent), atIssue_(context.indicators) {
-    cbxIssue_ = addLabelledCombo(editorLayout(), "cbxIssue", QStringLiteral("历史期号："), this);
+    cbxIssue_ = issueComboBox(context.indicators, this);
+    editorLayout()->addWidget(labelledRow(QStringLiteral("历史期号："), cbxIssue_, this));
     auto* frame = new QGroupBox(QStringLiteral("开奖号码"), this);
     codes_ = new CodeBoxes({{"cbxHun", "cbxTen", "cbxOne"}, {}}, digitChoices(), false, frame);
     (new QVBoxLayout(frame))->addWidget(codes_);
@@ -38,23 +37,15 @@ TfrmFltItemDel::TfrmFltItemDel(const app::FilterDialogContext& context, QWidget*
     connect(cbxIssue_, &QComboBox::currentIndexChanged, this, &TfrmFltItemDel::issueChosen);
     connect(codes_, &CodeBoxes::changed, this, &TfrmFltItemDel::showCodeValue);
     connect(cbxItem_, &QComboBox::currentIndexChanged, this, &TfrmFltItemDel::itemChosen);
+    issueChosen();
     itemChosen();
-    fillIssues();
     addAllButton([this] { return allLines(); });
     setAssistantButtons(false, true);
 }
 
-// Shown as 70120-012, kept as stored.
-void TfrmFltItemDel::fillIssues() {
-    for (const number::Draw& draw : app::drawsUpToSelected(context().indicators))
-        cbxIssue_->addItem(qs(data::T3DLotFunc::ConvertIssue(draw.issue)), qs(draw.issue));
-}
-
 void TfrmFltItemDel::issueChosen() {
-    const std::string issue = utf8(cbxIssue_->currentData().toString());
-    atIssue_ = app::contextAtIssue(context().indicators, issue);
-    const auto at = number::findIssue(context().indicators.history, issue);
-    codes_->setText(at ? context().indicators.history[*at].result : std::string());
+    atIssue_ = app::contextAtIssue(context().indicators, chosenIssue(cbxIssue_));
+    codes_->setText(chosenResult(cbxIssue_));
 }
 
 void TfrmFltItemDel::itemChosen() {

@@ -22,7 +22,6 @@ public:
     void ShowConditionBody(const std::string& body) override;
 
 private:
-    void fillIssues();
     void issueChosen();
     void itemChosen();
     // Selects the code's value of the item, when the frame holds a code.
