@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "app/filter_dialogs/issue_draws.h"
-#include "data/lot_func.h"
+#include "ui/filter_dialogs/issue_list_model.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -42,27 +42,20 @@ QComboBox* addLabelledCombo(QBoxLayout* layout, const char* name, const QString&
 
 void selectText(QComboBox* box, std::string_view text) { box->setCurrentIndex(box->findText(qs(text))); }
 
-namespace {
-constexpr int kResultRole = Qt::UserRole + 1;
-}
-
 QComboBox* issueComboBox(const number::IndicatorContext& ctx, QWidget* parent) {
     QComboBox* box = namedComboBox("cbxIssue", {}, parent);
-    const std::vector<number::Draw> draws = app::drawsUpToSelected(ctx);
-    QStringList shown;
-    shown.reserve(static_cast<qsizetype>(draws.size()));
-    for (const number::Draw& draw : draws) shown << qs(data::T3DLotFunc::ConvertIssue(draw.issue));
-    // One insertion, then the data: a long history fills the list at once.
-    box->addItems(shown);
-    for (int i = 0; i < box->count(); ++i) {
-        box->setItemData(i, qs(draws[static_cast<size_t>(i)].issue));
-        box->setItemData(i, qs(draws[static_cast<size_t>(i)].result), kResultRole);
-    }
+    // The width of a few entries, not of every one: they all have one form.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    box->setModel(new IssueListModel(app::drawsUpToSelected(ctx), box));
+    box->setCurrentIndex(box->count() > 0 ? 0 : -1);
     return box;
 }
 
-std::string chosenIssue(const QComboBox* box) { return utf8(box->currentData().toString()); }
+std::string chosenIssue(const QComboBox* box) { return utf8(box->currentData(IssueListModel::kIssueRole).toString()); }
 
-std::string chosenResult(const QComboBox* box) { return utf8(box->currentData(kResultRole).toString()); }
+std::string chosenResult(const QComboBox* box) {
+    return utf8(box->currentData(IssueListModel::kResultRole).toString());
+}
 
 }  // namespace cf::ui
