@@ -2,10 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "support/temp_dir.h"
 
 namespace cf::app {
 namespace {
+
+std::string shippedPage(int page) {
+    return test::readBytes(std::filesystem::path(CF_SOURCE_DIR) / "share" / "help" / (std::to_string(page) + ".htm"));
+}
+
+// The length of the sequence a lead byte starts; 0 for a byte none starts with.
+size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead < 0xC2) return 0;
+    if (lead < 0xE0) return 2;
+    if (lead < 0xF0) return 3;
+    return lead < 0xF5 ? 4 : 0;
+}
+
+bool isUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = sequenceLength(static_cast<unsigned char>(text[i]));
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
 
 struct HelpPagesTest : ::testing::Test {
     test::TempDir dir;
@@ -44,12 +71,40 @@ TEST_F(HelpPagesTest, AMissingPageNamesTheFileAndTheFoldersSearched) {
 }
 
 TEST(ShippedHelp, PageOneHundredOneIsUtf8AndDescribesTheThreeStepsAndTheFiles) {
-    const std::string page =
-        test::readBytes(std::filesystem::path(CF_SOURCE_DIR) / "share" / "help" / "101.htm");
+    const std::string page = shippedPage(101);
     ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(isUtf8(page));
     EXPECT_NE(page.find("charset=utf-8"), std::string::npos);
     for (const char* text : {"① 选号投注", "② 设置过滤条件并过滤", "③ 投注结果", "文件命令", "保存投注方案"}) {
         EXPECT_NE(page.find(text), std::string::npos) << text;
+    }
+}
+
+// The help button of each filter dialog opens the page of its number; 440
+// tells what the dialogs share and every kind's page points to it.
+TEST(ShippedHelp, EveryFilterDialogPageIsUtf8WithItsTitleAndLinksToTheCommonAndMainPages) {
+    struct Row {
+        int page;
+        const char* title;
+    };
+    const Row rows[] = {
+        {440, "过滤条件编辑窗口"}, {443, "单值排除"}, {442, "常用指标"}, {446, "个数过滤"}, {470, "振幅过滤"},
+        {477, "余数过滤"},         {476, "比例过滤"}, {458, "奇偶过滤"}, {471, "大小过滤"}, {472, "012路过滤"},
+        {473, "相对大小"},         {447, "特征过滤"}, {444, "数据类型"}, {450, "历史开奖"}, {448, "历史个数"},
+        {474, "号码遗传"},         {475, "遗漏总值"}, {460, "邻期组合"}, {452, "3D变换"},   {449, "号码生克"},
+        {455, "二码过滤"},         {456, "差值组合"}, {469, "合值组合"}, {445, "加胆过滤"}, {453, "匹配过滤"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.page);
+        const std::string page = shippedPage(r.page);
+        ASSERT_FALSE(page.empty());
+        EXPECT_TRUE(isUtf8(page));
+        EXPECT_NE(page.find("charset=utf-8"), std::string::npos);
+        EXPECT_NE(page.find(std::string("<title>使用帮助：") + r.title + "</title>"), std::string::npos);
+        EXPECT_NE(page.find("href=\"101.htm\""), std::string::npos);
+        if (r.page != 440) {
+            EXPECT_NE(page.find("href=\"440.htm\""), std::string::npos);
+        }
     }
 }
 

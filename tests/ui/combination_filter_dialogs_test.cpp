@@ -10,81 +10,25 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <memory>
+#include <array>
+#include <string>
+#include <utility>
 
-#include "core/filters/filter_kinds.h"
-#include "core/number/code.h"
-#include "support/fake_dialogs.h"
-#include "support/qt_find.h"
-#include "support/temp_dir.h"
-#include "ui/filter_dialogs/filter_dialog_registry.h"
+#include "support/filter_dialog_fixture.h"
 #include "ui/qt_text.h"
 
 using cf::test::child;
 using cf::test::click;
 using cf::ui::qs;
+using Fixture = cf::test::FilterDialogFixture;
 
 namespace {
 
-struct Fixture {
-    cf::test::TempDir dir;
-    cf::base::TExtIniFile config{dir / "sschmx.ini"};
-    cf::test::FakeDialogs dialogs;
+// Only a reference result ("全部=>>" compares with it): no issue, no history.
+cf::number::IndicatorContext withReference(std::string result = "531") {
     cf::number::IndicatorContext indicators;
-    cf::app::FilterDialogContext context{indicators, dialogs, config, dir.path()};
-    std::unique_ptr<cf::ui::TfrmFltBase> dialog;
-
-    explicit Fixture(const char* name, std::string reference = "531") {
-        indicators.referenceResult = std::move(reference);
-        dialog = cf::ui::createFilterDialog(name, context, nullptr);
-        if (!dialog) qFatal("no dialog for %s", name);
-        dialog->setWindowTitle(qs(name));
-        dialog->show();
-    }
-    template <typename T>
-    T* get(const char* name) { return child<T>(*dialog, name); }
-    // A control inside one of several same-named frames.
-    template <typename T>
-    T* inside(const char* frame, const char* name) { return child<T>(*get<QWidget>(frame), name); }
-    void press(const char* name) { click(*dialog, name); }
-    QListWidget* list() { return get<QListWidget>("lstFilter"); }
-    QStringList lines() {
-        QStringList out;
-        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
-        return out;
-    }
-    void tick(const QString& value) {
-        auto* values = get<QListWidget>("chkValue");
-        const auto found = values->findItems(value, Qt::MatchExactly);
-        if (found.size() != 1) qFatal("no value %s", qPrintable(value));
-        found.front()->setCheckState(Qt::Checked);
-    }
-    void choose(const char* box, const QString& text) {
-        auto* combo = get<QComboBox>(box);
-        combo->setCurrentIndex(combo->findText(text));
-    }
-    QStringList messages() {
-        QStringList out;
-        for (const auto& m : dialogs.shown) out << qs(m.text);
-        return out;
-    }
-};
-
-// Which codes of 000-999 the settings text removes.
-int removedCount(const char* name, const std::string& settings) {
-    auto filter = cf::filters::createFilterByName(name);
-    filter->Settings = settings;
-    if (!filter->Prepare({})) qFatal("%s refused %s", name, settings.c_str());
-    int removed = 0;
-    for (int n = 0; n < 1000; ++n) removed += filter->Check(cf::number::codeText(n)) != 0;
-    return removed;
-}
-
-bool removes(const char* name, const std::string& settings, const char* code) {
-    auto filter = cf::filters::createFilterByName(name);
-    filter->Settings = settings;
-    if (!filter->Prepare({})) qFatal("%s refused %s", name, settings.c_str());
-    return filter->Check(code) != 0;
+    indicators.referenceResult = std::move(result);
+    return indicators;
 }
 
 }  // namespace
@@ -114,7 +58,7 @@ private slots:
         QFETCH(bool, toleranceAssistant);
         QFETCH(QString, note);
         QFETCH(QString, removeCaption);
-        Fixture f(name.toUtf8().constData());
+        Fixture f(name.toUtf8().constData(), withReference());
         QCOMPARE(f.get<QRadioButton>("rdbRemove")->isChecked(), removeChosen);
         QCOMPARE(f.get<QRadioButton>("rdbRemove")->text(), removeCaption);
         QVERIFY(f.get<QPushButton>("btnMissStat")->isVisible());
@@ -137,7 +81,7 @@ private slots:
     void linesGoInAndOutOfTheControls() {
         QFETCH(QString, name);
         QFETCH(QString, settings);
-        Fixture f(name.toUtf8().constData());
+        Fixture f(name.toUtf8().constData(), withReference());
         f.dialog->SetSettingsText(cf::ui::utf8(settings));
         QCOMPARE(qs(f.dialog->GetSettingsText()), settings);
         const QStringList saved = f.lines();
@@ -146,12 +90,12 @@ private slots:
             f.press("btnReplace");
             QCOMPARE(f.lines(), saved);
         }
-        QVERIFY(f.dialogs.shown.empty());
+        QVERIFY(f.messages().isEmpty());
     }
 
     void selectingALineSetsTheControls() {
         {
-            Fixture f("二码过滤");
+            Fixture f("二码过滤", withReference());
             f.dialog->SetSettingsText("K|0:12\r\nD|3:01,89\r\n");
             f.list()->setCurrentRow(1);
             QCOMPARE(f.get<QComboBox>("cbxTwoCodeType")->currentText(), QStringLiteral("组选二码"));
@@ -162,7 +106,7 @@ private slots:
             QCOMPARE(f.get<QListWidget>("chkValue")->count(), 100);
         }
         {
-            Fixture f("差值组合");
+            Fixture f("差值组合", withReference());
             f.dialog->SetSettingsText("K|RL/YnY:SUB=-7\r\n");
             f.list()->setCurrentRow(0);
             QVERIFY(f.get<QRadioButton>("rdbRightLeft")->isChecked());
@@ -172,7 +116,7 @@ private slots:
             QVERIFY(f.get<QRadioButton>("rdbKeep")->isChecked());
         }
         {
-            Fixture f("加胆过滤");
+            Fixture f("加胆过滤", withReference());
             f.dialog->SetSettingsText("D|P:*5*\r\nK|A:37\r\n");
             f.list()->setCurrentRow(0);
             QVERIFY(f.get<QRadioButton>("rdbPosition")->isChecked());
@@ -183,7 +127,7 @@ private slots:
             QVERIFY(!f.get<QComboBox>("cbxTen")->isEnabled());
         }
         {
-            Fixture f("匹配过滤");
+            Fixture f("匹配过滤", withReference());
             f.dialog->SetSettingsText("D|M:3|123,456,789\r\nK|M:2|12345\r\n");
             f.list()->setCurrentRow(0);
             QCOMPARE(f.inside<QLineEdit>("fraTen", "edt_SelectNum")->text(), QStringLiteral("456"));
@@ -198,45 +142,44 @@ private slots:
     // Lines built through the controls, judged by their filters.
     void builtLinesJudgeCodes() {
         {
-            Fixture f("二码过滤");
+            Fixture f("二码过滤", withReference());
             f.choose("cbxTwoCodeType", QStringLiteral("组选二码"));
             f.tick("12");
             f.get<QRadioButton>("rdbRemove")->setChecked(true);
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"D|3:12"});
-            const std::string text = f.dialog->GetSettingsText();
-            for (const char* code : {"213", "821", "112"}) QVERIFY2(removes("二码过滤", text, code), code);
-            for (const char* code : {"111", "345", "113"}) QVERIFY2(!removes("二码过滤", text, code), code);
+            for (const char* code : {"213", "821", "112"}) QVERIFY2(f.removes(code), code);
+            for (const char* code : {"111", "345", "113"}) QVERIFY2(!f.removes(code), code);
         }
         {
-            Fixture f("差值组合");
+            Fixture f("差值组合", withReference());
             for (const char* position : {"chkHun", "chkTen", "chkOne"}) f.get<QCheckBox>(position)->setChecked(true);
             f.get<QRadioButton>("rdbRightLeft")->setChecked(true);
             f.tick("-7");
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"D|RL/YYY:SUB=-7"});
-            QVERIFY(removes("差值组合", f.dialog->GetSettingsText(), "531"));
-            QVERIFY(!removes("差值组合", f.dialog->GetSettingsText(), "135"));
+            QVERIFY(f.removes("531"));
+            QVERIFY(!f.removes("135"));
         }
         {
-            Fixture f("合值组合");
+            Fixture f("合值组合", withReference());
             f.get<QCheckBox>("chkHun")->setChecked(true);
             f.get<QCheckBox>("chkOne")->setChecked(true);
             f.tick("4");
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"D|YnY:SumEnd=4"});
-            QVERIFY(removes("合值组合", f.dialog->GetSettingsText(), "539"));
-            QVERIFY(!removes("合值组合", f.dialog->GetSettingsText(), "540"));
+            QVERIFY(f.removes("539"));
+            QVERIFY(!f.removes("540"));
         }
         {
-            Fixture f("加胆过滤");
+            Fixture f("加胆过滤", withReference());
             f.get<QLineEdit>("edtDan")->setText("0");
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"K|A:0"});
-            QCOMPARE(removedCount("加胆过滤", f.dialog->GetSettingsText()), 1000 - 271);
+            QCOMPARE(f.removedCount(), 1000 - 271);
         }
         {
-            Fixture f("匹配过滤");
+            Fixture f("匹配过滤", withReference());
             f.get<QRadioButton>("rdbPosition")->setChecked(true);
             const std::array<std::pair<const char*, const char*>, 3> groups = {
                 {{"fraHun", "Num1"}, {"fraTen", "Num4"}, {"fraOne", "Num7"}}};
@@ -244,7 +187,7 @@ private slots:
             f.tick("3");
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"K|M:3|1,4,7"});
-            QCOMPARE(removedCount("匹配过滤", f.dialog->GetSettingsText()), 999);
+            QCOMPARE(f.removedCount(), 999);
         }
     }
 
@@ -262,7 +205,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QStringList, positions);
         QFETCH(QString, message);
-        Fixture f(name.toUtf8().constData());
+        Fixture f(name.toUtf8().constData(), withReference());
         for (const QString& position : positions) f.get<QCheckBox>(position.toLatin1().constData())->setChecked(true);
         f.press("btnAdd");
         QCOMPARE(f.messages(), QStringList{message});
@@ -272,7 +215,7 @@ private slots:
 
     void allAddsTheReferenceLinesOnce() {
         {
-            Fixture f("差值组合", "531");
+            Fixture f("差值组合", withReference("531"));
             f.dialog->SetSettingsText("D|LR/YYY:Sub=1\r\n");
             f.press("btnAll");
             QCOMPARE(f.lines(), QStringList({"D|LR/YYY:Sub=1", "D|RL/YYY:Sub=-7", "D|LR/YYn:Sub=2", "D|RL/YYn:Sub=-2",
@@ -282,7 +225,7 @@ private slots:
             QCOMPARE(f.lines().size(), 8);
         }
         {
-            Fixture f("合值组合", "531");
+            Fixture f("合值组合", withReference("531"));
             f.press("btnAll");
             QCOMPARE(f.lines(), QStringList({"D|YYY:Sum=9", "D|YYn:Sum=8", "D|YnY:Sum=6", "D|nYY:Sum=4"}));
             f.list()->setCurrentRow(2);
@@ -290,14 +233,14 @@ private slots:
                      "a line of \"全部=>>\" shows like any other");
         }
         {
-            Fixture f("差值组合", "");
+            Fixture f("差值组合", withReference(""));
             f.press("btnAll");
             QVERIFY2(f.lines().isEmpty(), "no reference result, nothing to compare with");
         }
     }
 
     void twoCodeTypeRefillsThePairs() {
-        Fixture f("二码过滤");
+        Fixture f("二码过滤", withReference());
         auto* values = f.get<QListWidget>("chkValue");
         QCOMPARE(values->count(), 100);
         QCOMPARE(values->item(0)->text(), QStringLiteral("00"));
@@ -313,7 +256,7 @@ private slots:
     }
 
     void addDanModesAndPicker() {
-        Fixture f("加胆过滤");
+        Fixture f("加胆过滤", withReference());
         QVERIFY(f.get<QRadioButton>("rdbAny")->isChecked());
         QCOMPARE(f.get<QComboBox>("cbxHun")->currentText(), QStringLiteral("*"));
         QVERIFY(!f.get<QComboBox>("cbxHun")->isEnabled());
@@ -347,7 +290,7 @@ private slots:
     }
 
     void shotNumModesEmptyAndFillTheFrames() {
-        Fixture f("匹配过滤");
+        Fixture f("匹配过滤", withReference());
         auto text = [&f](const char* frame) { return f.inside<QLineEdit>(frame, "edt_SelectNum")->text(); };
         QVERIFY(f.get<QWidget>("fraAll")->isEnabled());
         QVERIFY(!f.get<QWidget>("fraHun")->isEnabled());
@@ -366,7 +309,7 @@ private slots:
     }
 
     void registryOpensEachDialogUnderItsName() {
-        Fixture f("匹配过滤");
+        Fixture f("匹配过滤", withReference());
         std::string settings = "K|M:1|1\r\n";
         QTimer::singleShot(0, [] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -376,7 +319,7 @@ private slots:
         });
         QVERIFY(cf::ui::EditSettings("匹配过滤", settings, f.context, nullptr));
         QCOMPARE(qs(settings), QStringLiteral("K|M:1|1\r\n"));
-        QVERIFY2(!removes("匹配过滤", settings, "111"), "111 has one distinct digit 1");
+        QVERIFY2(f.filter(settings)->Check("111") == 0, "111 has one distinct digit 1");
     }
 };
 

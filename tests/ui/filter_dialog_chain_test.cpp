@@ -11,47 +11,32 @@
 #include <QtTest>
 
 #include "base/text_file.h"
-#include "support/fake_dialogs.h"
-#include "support/qt_find.h"
-#include "support/temp_dir.h"
+#include "support/filter_dialog_fixture.h"
 #include "ui/filter_dialogs/filter_dialog_registry.h"
-#include "ui/filter_dialogs/kinds/flt_sum_dialog.h"
 #include "ui/qt_text.h"
 
-using cf::test::child;
 using cf::test::click;
 using cf::ui::qs;
 
 namespace {
 
-struct Fixture {
-    cf::test::TempDir dir;
-    cf::base::TExtIniFile config{dir / "sschmx.ini"};
-    cf::test::FakeDialogs dialogs;
-    cf::app::FilterDialogContext context{cf::number::emptyContext(), dialogs, config, dir.path()};
-    cf::ui::TfrmFltSum dialog{context};
-    Fixture() {
-        dialog.setWindowTitle(QStringLiteral("常用指标"));
-        dialog.show();
-    }
-    QListWidget* list() { return child<QListWidget>(dialog, "lstFilter"); }
-    QStringList lines() {
-        QStringList out;
-        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
-        return out;
-    }
+// The 常用指标 dialog with no draws at all.
+struct Fixture : cf::test::FilterDialogFixture {
+    Fixture() : FilterDialogFixture("常用指标", cf::number::emptyContext()) {}
+
     // Chooses the item and ticks the values from min to max.
     void describe(const QString& item, const QString& min, const QString& max) {
-        auto* items = child<QComboBox>(dialog, "cbxSumType");
-        items->setCurrentIndex(items->findText(item));
-        auto* low = child<QComboBox>(dialog, "cbxMin");
-        auto* high = child<QComboBox>(dialog, "cbxMax");
-        low->setCurrentIndex(low->findText(min));
-        emit low->activated(low->currentIndex());
-        high->setCurrentIndex(high->findText(max));
-        emit high->activated(high->currentIndex());
+        choose("cbxSumType", item);
+        pick("cbxMin", min);
+        pick("cbxMax", max);
     }
-    QString info() { return child<QLabel>(dialog, "lblFltCountInfo")->text(); }
+    // The bounds act on the user's pick only.
+    void pick(const char* box, const QString& value) {
+        choose(box, value);
+        auto* combo = get<QComboBox>(box);
+        emit combo->activated(combo->currentIndex());
+    }
+    QString info() { return get<QLabel>("lblFltCountInfo")->text(); }
 };
 
 }  // namespace
@@ -59,90 +44,112 @@ struct Fixture {
 class FilterDialogChainTest : public QObject {
     Q_OBJECT
 private slots:
+    // Each kind opens a dialog of its own, whose help button has a page.
+    void everyKindHasItsDialogAndHelpPage() {
+        const std::pair<const char*, int> kinds[] = {
+            {"单值排除", 443}, {"常用指标", 442}, {"个数过滤", 446}, {"振幅过滤", 470}, {"余数过滤", 477},
+            {"比例过滤", 476}, {"奇偶过滤", 458}, {"大小过滤", 471}, {"012路过滤", 472}, {"相对大小", 473},
+            {"特征过滤", 447}, {"数据类型", 444}, {"历史开奖", 450}, {"历史个数", 448}, {"号码遗传", 474},
+            {"遗漏总值", 475}, {"邻期组合", 460}, {"3D变换", 452}, {"号码生克", 449}, {"二码过滤", 455},
+            {"差值组合", 456}, {"合值组合", 469}, {"加胆过滤", 445}, {"匹配过滤", 453}};
+        cf::test::TempDir dir;
+        cf::base::TExtIniFile config{dir / "sschmx.ini"};
+        cf::test::FakeDialogs dialogs;
+        const cf::app::FilterDialogContext context{cf::number::emptyContext(), dialogs, config, dir.path()};
+        for (const auto& [name, help] : kinds) {
+            const auto dialog = cf::ui::createFilterDialog(name, context, nullptr);
+            QVERIFY2(dialog, name);
+            QCOMPARE(dialog->HelpContext(), help);
+            const auto page = std::filesystem::path(CF_SOURCE_DIR) / "share" / "help" / (std::to_string(help) + ".htm");
+            QVERIFY2(std::filesystem::exists(page), name);
+        }
+        QVERIFY2(!cf::ui::hasFilterDialog("超级媒体"), "media filters keep the plain editor for now");
+    }
+
     void buildsShowsReplacesAndDeletesConditions() {
         Fixture f;
-        QVERIFY(child<QRadioButton>(f.dialog, "rdbKeep")->isChecked());
+        QVERIFY(f.get<QRadioButton>("rdbKeep")->isChecked());
         f.describe("和数值", "0", "2");
-        click(f.dialog, "btnAdd");
-        child<QRadioButton>(f.dialog, "rdbRemove")->setChecked(true);
+        f.press("btnAdd");
+        f.get<QRadioButton>("rdbRemove")->setChecked(true);
         f.describe("跨度值", "3", "5");
-        click(f.dialog, "btnAdd");
+        f.press("btnAdd");
         QCOMPARE(f.lines(), QStringList({"K|和数值:0,1,2", "D|跨度值:3,4,5"}));
         QCOMPARE(f.info(), QStringLiteral("当前序号/条件个数：2/2"));
 
-        click(f.dialog, "btnAdd");
+        f.press("btnAdd");
         QCOMPARE(f.lines().size(), 2);
-        QCOMPARE(qs(f.dialogs.shown.back().text), QStringLiteral("当前条件已经存在，确实要再次添加吗？"));
+        QCOMPARE(f.messages().back(), QStringLiteral("当前条件已经存在，确实要再次添加吗？"));
 
         f.list()->setCurrentRow(0);
-        QCOMPARE(child<QComboBox>(f.dialog, "cbxSumType")->currentText(), QStringLiteral("和数值"));
-        QVERIFY2(child<QRadioButton>(f.dialog, "rdbKeep")->isChecked(), "selecting a line shows it");
+        QCOMPARE(f.get<QComboBox>("cbxSumType")->currentText(), QStringLiteral("和数值"));
+        QVERIFY2(f.get<QRadioButton>("rdbKeep")->isChecked(), "selecting a line shows it");
         f.describe("和数值", "1", "1");
-        click(f.dialog, "btnReplace");
+        f.press("btnReplace");
         QCOMPARE(f.lines(), QStringList({"K|和数值:1", "D|跨度值:3,4,5"}));
 
         f.list()->setCurrentRow(0);
-        click(f.dialog, "btnDelete");
+        f.press("btnDelete");
         QCOMPARE(f.lines(), QStringList({"D|跨度值:3,4,5"}));
         QCOMPARE(f.info(), QStringLiteral("当前序号/条件个数：1/1"));
-        click(f.dialog, "btnClear");
+        f.press("btnClear");
         QVERIFY(f.lines().isEmpty());
-        QVERIFY(!child<QPushButton>(f.dialog, "btnReplace")->isEnabled());
+        QVERIFY(!f.get<QPushButton>("btnReplace")->isEnabled());
     }
 
     void settingsTextCarriesTheToleranceAndTheLines() {
         Fixture f;
-        f.dialog.SetSettingsText("E|1-2\r\nK|和数值:0,1;D|跨度值:3\r\n");
-        QVERIFY(child<QCheckBox>(f.dialog, "chkCanErr")->isChecked());
-        QCOMPARE(child<QSpinBox>(f.dialog, "edtCanErr2")->value(), 2);
+        f.dialog->SetSettingsText("E|1-2\r\nK|和数值:0,1;D|跨度值:3\r\n");
+        QVERIFY(f.get<QCheckBox>("chkCanErr")->isChecked());
+        QCOMPARE(f.get<QSpinBox>("edtCanErr2")->value(), 2);
         QCOMPARE(f.lines(), QStringList({"K|和数值:0,1", "D|跨度值:3"}));
-        QCOMPARE(qs(f.dialog.GetSettingsText()), QStringLiteral("E|1-2\r\nK|和数值:0,1\r\nD|跨度值:3\r\n"));
-        QVERIFY2(!child<QCheckBox>(f.dialog, "chkCanSupErr")->isVisible(), "only media dialogs show it");
+        QCOMPARE(qs(f.dialog->GetSettingsText()), QStringLiteral("E|1-2\r\nK|和数值:0,1\r\nD|跨度值:3\r\n"));
+        QVERIFY2(!f.get<QCheckBox>("chkCanSupErr")->isVisible(), "only media dialogs show it");
 
-        f.dialog.SetSettingsText("K|和数值:5");
-        QVERIFY2(!child<QCheckBox>(f.dialog, "chkCanErr")->isChecked(), "no E| line unticks it");
-        QVERIFY(!child<QSpinBox>(f.dialog, "edtCanErr1")->isEnabled());
-        click(f.dialog, "btnClear");
-        QCOMPARE(qs(f.dialog.GetSettingsText()), QString());
+        f.dialog->SetSettingsText("K|和数值:5");
+        QVERIFY2(!f.get<QCheckBox>("chkCanErr")->isChecked(), "no E| line unticks it");
+        QVERIFY(!f.get<QSpinBox>("edtCanErr1")->isEnabled());
+        f.press("btnClear");
+        QCOMPARE(qs(f.dialog->GetSettingsText()), QString());
     }
 
     void onlyCloseAndEscapeCancel() {
         {
             Fixture f;
-            click(f.dialog, "btnClose");
-            QVERIFY(f.dialog.Cancelled);
+            f.press("btnClose");
+            QVERIFY(f.dialog->Cancelled);
         }
         {
             Fixture f;
-            QTest::keyClick(&f.dialog, Qt::Key_Escape);
-            QVERIFY(f.dialog.Cancelled);
+            QTest::keyClick(f.dialog.get(), Qt::Key_Escape);
+            QVERIFY(f.dialog->Cancelled);
         }
         {
             Fixture f;
-            f.dialog.close();
-            QVERIFY2(!f.dialog.Cancelled, "the close box keeps the edits");
-            QVERIFY(!f.dialog.isVisible());
+            f.dialog->close();
+            QVERIFY2(!f.dialog->Cancelled, "the close box keeps the edits");
+            QVERIFY(!f.dialog->isVisible());
         }
     }
 
     void savesAndLoadsItsOwnKey() {
         Fixture f;
         const auto file = f.dir / "mine.flt";
-        f.dialog.SetSettingsText("E|0-1\r\nK|和数值:0,1\r\n");
+        f.dialog->SetSettingsText("E|0-1\r\nK|和数值:0,1\r\n");
         f.dialogs.files.push_back(cf::app::FileDialogAnswer{file, 0});
-        click(f.dialog, "btnSave");
+        f.press("btnSave");
         QCOMPARE(qs(cf::base::readTextFile(file).value_or("")), QStringLiteral("[过滤]\r\n常用指标=E|0-1;K|和数值:0,1;\r\n"));
-        QCOMPARE(qs(f.dialogs.shown.back().text), QStringLiteral("用户定义过滤条件保存成功!"));
+        QCOMPARE(f.messages().back(), QStringLiteral("用户定义过滤条件保存成功!"));
 
-        click(f.dialog, "btnClear");
+        f.press("btnClear");
         f.dialogs.files.push_back(cf::app::FileDialogAnswer{file, 0});
-        click(f.dialog, "btnLoad");
+        f.press("btnLoad");
         QCOMPARE(f.lines(), QStringList({"K|和数值:0,1"}));
-        QVERIFY(child<QCheckBox>(f.dialog, "chkCanErr")->isChecked());
+        QVERIFY(f.get<QCheckBox>("chkCanErr")->isChecked());
 
         f.dialogs.files.push_back(cf::app::FileDialogAnswer{f.dir / "gone.flt", 0});
-        click(f.dialog, "btnLoad");
-        QCOMPARE(qs(f.dialogs.shown.back().text), QStringLiteral("对不起，打开文件失败！\r\n文件格式错误或文件已损坏！"));
+        f.press("btnLoad");
+        QCOMPARE(f.messages().back(), QStringLiteral("对不起，打开文件失败！\r\n文件格式错误或文件已损坏！"));
         QCOMPARE(f.lines(), QStringList({"K|和数值:0,1"}));
     }
 

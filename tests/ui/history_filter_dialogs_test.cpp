@@ -11,19 +11,13 @@
 #include <QSpinBox>
 #include <QtTest>
 
-#include <memory>
+#include <vector>
 
-#include "core/filters/filter_kinds.h"
-#include "support/fake_dialogs.h"
-#include "support/qt_find.h"
-#include "support/temp_dir.h"
-#include "ui/filter_dialogs/filter_dialog_registry.h"
-#include "ui/filter_dialogs/flt_sup_form.h"
+#include "support/filter_dialog_fixture.h"
 #include "ui/qt_text.h"
 
-using cf::test::child;
-using cf::test::click;
 using cf::ui::qs;
+using Fixture = cf::test::FilterDialogFixture;
 
 namespace {
 
@@ -36,66 +30,8 @@ const std::vector<cf::number::Draw> kDraws = {
     {"240101004", "", "", "2024-01-01 10:30:00"},
 };
 
-struct Fixture {
-    cf::test::TempDir dir;
-    cf::base::TExtIniFile config{dir / "sschmx.ini"};
-    cf::test::FakeDialogs dialogs;
-    cf::number::IndicatorContext indicators{.selectedIssue = "240101004", .referenceResult = "153", .history = kDraws};
-    cf::app::FilterDialogContext context{indicators, dialogs, config, dir.path()};
-    std::unique_ptr<cf::ui::TfrmFltBase> dialog;
-
-    explicit Fixture(const char* name, int gameId = 1) {
-        indicators.gameId = gameId;
-        dialog = cf::ui::createFilterDialog(name, context, nullptr);
-        if (!dialog) qFatal("no dialog for %s", name);
-        dialog->setWindowTitle(qs(name));
-        dialog->show();
-    }
-    template <typename T>
-    T* get(const char* name) {
-        return child<T>(*dialog, name);
-    }
-    cf::ui::TFltSupForm& form() { return dynamic_cast<cf::ui::TFltSupForm&>(*dialog); }
-    void press(const char* name) { click(*dialog, name); }
-    QListWidget* list() { return get<QListWidget>("lstFilter"); }
-    QStringList lines() {
-        QStringList out;
-        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
-        return out;
-    }
-    QStringList values() {
-        QStringList out;
-        auto* values = get<QListWidget>("chkValue");
-        for (int i = 0; i < values->count(); ++i) out << values->item(i)->text();
-        return out;
-    }
-    void tick(const QString& value) {
-        const auto found = get<QListWidget>("chkValue")->findItems(value, Qt::MatchExactly);
-        if (found.size() != 1) qFatal("no value %s", qPrintable(value));
-        found.front()->setCheckState(Qt::Checked);
-    }
-    void choose(const char* box, const QString& text) {
-        auto* combo = get<QComboBox>(box);
-        const int index = combo->findText(text);
-        if (index < 0) qFatal("%s offers no %s", box, qPrintable(text));
-        combo->setCurrentIndex(index);
-    }
-    QStringList messages() {
-        QStringList out;
-        for (const auto& m : dialogs.shown) out << qs(m.text);
-        return out;
-    }
-};
-
-// The codes among `codes` the dialog's settings text removes, judged at its issue.
-QStringList removed(Fixture& f, const QStringList& codes) {
-    auto filter = cf::filters::createFilterByName(f.dialog->windowTitle().toStdString());
-    filter->Settings = f.dialog->GetSettingsText();
-    if (!filter->Prepare({f.indicators, {}})) qFatal("the filter refused %s", filter->Settings.c_str());
-    QStringList out;
-    for (const QString& code : codes)
-        if (filter->Check(code.toStdString()) != 0) out << code;
-    return out;
+cf::number::IndicatorContext atIssue004(int gameId = 1) {
+    return {.selectedIssue = "240101004", .referenceResult = "153", .history = kDraws, .gameId = gameId};
 }
 
 }  // namespace
@@ -126,7 +62,7 @@ private slots:
         QFETCH(bool, missStatistics);
         QFETCH(bool, toleranceAssistant);
         QFETCH(bool, allButton);
-        Fixture f(name.toUtf8().constData());
+        Fixture f(name.toUtf8().constData(), atIssue004());
         QCOMPARE(f.get<QRadioButton>("rdbRemove")->isChecked(), removes);
         QCOMPARE(f.get<QRadioButton>("rdbRemove")->text(), removeCaption);
         QCOMPARE(f.get<QPushButton>("btnMissStat")->isVisible(), missStatistics);
@@ -154,7 +90,7 @@ private slots:
     void linesGoInAndOutOfTheControls() {
         QFETCH(QString, name);
         QFETCH(QStringList, lines);
-        Fixture f(name.toUtf8().constData());
+        Fixture f(name.toUtf8().constData(), atIssue004());
         const QString text = "E|0-1\r\n" + lines.join("\r\n") + "\r\n";
         f.dialog->SetSettingsText(text.toStdString());
         QCOMPARE(qs(f.dialog->GetSettingsText()), text);
@@ -162,12 +98,12 @@ private slots:
             f.list()->setCurrentRow(i);
             QCOMPARE(qs(f.form().BuildCondition()), lines[i]);
         }
-        QVERIFY(f.dialogs.shown.empty());
+        QVERIFY(f.messages().isEmpty());
     }
 
     void builtLinesJudgeCodesInTheRun() {
         {
-            Fixture f("号码生克");
+            Fixture f("号码生克", atIssue004());
             f.choose("cbxCodeA", "5");
             f.choose("cbxBitB", "个位");
             f.tick("0");
@@ -175,23 +111,23 @@ private slots:
             f.get<QRadioButton>("rdbKeep")->setChecked(true);
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"K|A1:5SB3:0,5"});
-            QCOMPARE(removed(f, {"510", "512", "612"}), QStringList{"512"});
+            QCOMPARE(f.removed({"510", "512", "612"}), QStringList{"512"});
         }
         {
-            Fixture f("历史开奖");
+            Fixture f("历史开奖", atIssue004());
             f.get<QSpinBox>("edtIssue")->setValue(1);
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"D|R|所有开奖:1"});
-            QCOMPARE(removed(f, {"153", "455", "351"}), QStringList{"153"});
+            QCOMPARE(f.removed({"153", "455", "351"}), QStringList{"153"});
         }
         {
-            Fixture f("历史个数");
+            Fixture f("历史个数", atIssue004());
             f.choose("cbxItem", "邻孤传");
             f.choose("cbxCodeType", "传号个数");
             f.tick("3");
             f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{"K|邻孤传|3传号个数:3"});
-            QCOMPARE(removed(f, {"135", "531", "136", "000"}), QStringList({"136", "000"}));
+            QCOMPARE(f.removed({"135", "531", "136", "000"}), QStringList({"136", "000"}));
         }
     }
 
@@ -207,7 +143,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, count);
         QFETCH(QString, sample);
-        Fixture f(name.toUtf8().constData());
+        Fixture f(name.toUtf8().constData(), atIssue004());
         f.dialog->SetSettingsText(sample.toStdString());
         f.press("btnAll");
         f.press("btnAll");
@@ -217,7 +153,7 @@ private slots:
 
     void messagesStopIncompleteConditions() {
         {
-            Fixture f("号码遗传");
+            Fixture f("号码遗传", atIssue004());
             QCOMPARE(f.get<QComboBox>("cbxHun")->currentText(), QString());  // the selected issue is not drawn
             f.press("btnAdd");
             f.choose("cbxIssue", "240101-003");
@@ -227,7 +163,7 @@ private slots:
             QVERIFY(f.lines().isEmpty());
         }
         {
-            Fixture f("遗漏总值");
+            Fixture f("遗漏总值", atIssue004());
             f.press("btnAllPositions");
             for (const char* box : {"chkHun", "chkTen", "chkOne"}) QVERIFY(!f.get<QCheckBox>(box)->isChecked());
             f.press("btnAdd");
@@ -240,7 +176,7 @@ private slots:
     }
 
     void inheritanceTakesTheChosenIssuesResult() {
-        Fixture f("号码遗传");
+        Fixture f("号码遗传", atIssue004());
         auto* issues = f.get<QComboBox>("cbxIssue");
         QStringList shown;
         for (int i = 0; i < issues->count(); ++i) shown << issues->itemText(i);
@@ -254,7 +190,7 @@ private slots:
 
     void controlsFollowTheirChoices() {
         {
-            Fixture f("历史个数");
+            Fixture f("历史个数", atIssue004());
             f.choose("cbxItem", "复隔中");
             auto* classes = f.get<QComboBox>("cbxCodeType");
             QCOMPARE(classes->currentText(), QStringLiteral("复号个数"));
@@ -262,21 +198,21 @@ private slots:
             QCOMPARE(f.get<QLabel>("lblDigitClasses")->text(), QStringLiteral("复号：135\n隔号：4\n中号：026789"));
         }
         {
-            Fixture f("号码生克");
+            Fixture f("号码生克", atIssue004());
             f.choose("cbxBitA", "十位");
             auto* positionsB = f.get<QComboBox>("cbxBitB");
             QCOMPARE(positionsB->count(), 2);
             QCOMPARE(positionsB->itemText(0) + positionsB->itemText(1), QStringLiteral("百位个位"));
         }
         {
-            Fixture f("3D变换");
+            Fixture f("3D变换", atIssue004());
             QCOMPARE(f.values().size(), 10);
             f.get<QRadioButton>("rdb2D")->setChecked(true);
             QCOMPARE(f.values().size(), 100);
             QCOMPARE(f.values().front(), QStringLiteral("00"));
         }
         {
-            Fixture f("邻期组合");
+            Fixture f("邻期组合", atIssue004());
             QCOMPARE(f.values().front() + f.values().back(), QStringLiteral("018"));
             f.choose("cbxType", "邻期位差");
             QCOMPARE(f.values().front() + f.values().back(), QStringLiteral("-99"));
@@ -284,7 +220,7 @@ private slots:
     }
 
     void recentDrawsHideTheTrialNumbers() {
-        Fixture f("历史开奖");
+        Fixture f("历史开奖", atIssue004());
         auto* window = f.get<QSpinBox>("edtIssue");
         QCOMPARE(window->value(), 10);
         QCOMPARE(window->maximum(), 100000);
@@ -293,7 +229,7 @@ private slots:
         f.dialog->SetSettingsText("K|R|所有开奖:所有");
         f.list()->setCurrentRow(0);
         QCOMPARE(window->value(), 100000);
-        QVERIFY(!Fixture("历史开奖", 33).get<QGroupBox>("grpCodeType")->isEnabled());
+        QVERIFY(!Fixture("历史开奖", atIssue004(33)).get<QGroupBox>("grpCodeType")->isEnabled());
     }
 };
 

@@ -10,22 +10,14 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "core/filters/filter_kinds.h"
-#include "core/number/code.h"
-#include "support/fake_dialogs.h"
-#include "support/qt_find.h"
-#include "support/temp_dir.h"
-#include "ui/filter_dialogs/filter_dialog_registry.h"
-#include "ui/filter_dialogs/flt_sup_form.h"
+#include "support/filter_dialog_fixture.h"
 #include "ui/qt_text.h"
 
-using cf::test::child;
-using cf::test::click;
 using cf::ui::qs;
 using cf::ui::utf8;
+using Fixture = cf::test::FilterDialogFixture;
 
 namespace {
 
@@ -36,57 +28,7 @@ const std::vector<cf::number::Draw> kHistory{
     {"250101083", "456", "", "2025-01-01 23:48:00"},
     {"250101084", "358", "", "2025-01-01 23:58:00"},
 };
-
-struct Fixture {
-    cf::test::TempDir dir;
-    cf::base::TExtIniFile config{dir / "sschmx.ini"};
-    cf::test::FakeDialogs dialogs;
-    cf::number::IndicatorContext indicators{"250102001", "358", kHistory, 1};
-    cf::app::FilterDialogContext context{indicators, dialogs, config, dir.path()};
-    std::unique_ptr<cf::ui::TfrmFltBase> made;
-    cf::ui::TFltSupForm* dialog = nullptr;
-
-    explicit Fixture(const char* name) : made(cf::ui::createFilterDialog(name, context, nullptr)) {
-        dialog = dynamic_cast<cf::ui::TFltSupForm*>(made.get());
-        if (!dialog) qFatal("no condition list dialog for %s", name);
-        dialog->setWindowTitle(qs(name));
-        dialog->show();
-    }
-    template <typename T>
-    T* get(const char* name) {
-        return child<T>(*dialog, name);
-    }
-    void choose(const char* box, const QString& text) {
-        auto* combo = get<QComboBox>(box);
-        combo->setCurrentIndex(combo->findText(text));
-        QVERIFY2(combo->currentIndex() >= 0, qPrintable(text));
-    }
-    // Ticks the entry of the value frame whose text ends with `value`.
-    void tick(const QString& value) {
-        auto* list = get<QListWidget>("chkValue");
-        for (int i = 0; i < list->count(); ++i)
-            if (list->item(i)->text() == value || list->item(i)->text().endsWith(":" + value))
-                return list->item(i)->setCheckState(Qt::Checked);
-        QFAIL(qPrintable("no value " + value));
-    }
-    QStringList lines() {
-        QStringList out;
-        auto* list = get<QListWidget>("lstFilter");
-        for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-        return out;
-    }
-};
-
-// How many of the 1000 codes the filter keeps under the settings.
-int keptBy(const char* name, const std::string& settings, const Fixture& f) {
-    auto filter = cf::filters::createFilterByName(name);
-    filter->Settings = settings;
-    const cf::filters::FilterContext run{f.indicators, f.dir.path()};
-    if (!filter->Prepare(run)) return -1;
-    int kept = 0;
-    for (int n = 0; n < cf::number::kCodeCount; ++n) kept += filter->Check(cf::number::codeText(n)) == 0;
-    return kept;
-}
+const cf::number::IndicatorContext kIndicators{"250102001", "358", kHistory, 1};
 
 }  // namespace
 
@@ -142,13 +84,12 @@ private slots:
              "D|基本类型:AAA", 990},
         };
         for (const auto& c : cases) {
-            Fixture f(c.name);
+            Fixture f(c.name, kIndicators);
             c.describe(f);
-            click(*f.dialog, "btnAdd");
+            f.press("btnAdd");
             QCOMPARE(f.lines(), QStringList{c.line});
-            const std::string settings = f.dialog->GetSettingsText();
-            QCOMPARE(qs(settings), c.line + "\r\n");
-            QCOMPARE(keptBy(c.name, settings, f), c.kept);
+            QCOMPARE(qs(f.dialog->GetSettingsText()), c.line + "\r\n");
+            QCOMPARE(f.keptCount(), c.kept);
         }
     }
 
@@ -165,17 +106,17 @@ private slots:
             {"数据类型", "E|1-2\r\nD|基本类型:AAA,ABC\r\nK|号码区段:A区\r\n"},
         };
         for (const auto& c : cases) {
-            Fixture f(c.name);
+            Fixture f(c.name, kIndicators);
             f.dialog->SetSettingsText(utf8(c.text));
             QCOMPARE(qs(f.dialog->GetSettingsText()), c.text);
             const QStringList lines = f.lines();
             for (int i = lines.size() - 1; i >= 0; --i) {
-                f.get<QListWidget>("lstFilter")->setCurrentRow(i);
-                QCOMPARE(qs(f.dialog->BuildCondition()), lines[i]);
+                f.list()->setCurrentRow(i);
+                QCOMPARE(qs(f.form().BuildCondition()), lines[i]);
             }
         }
-        Fixture xd("相对大小");
-        xd.dialog->ShowCondition("K|中间数|T:1");
+        Fixture xd("相对大小", kIndicators);
+        xd.form().ShowCondition("K|中间数|T:1");
         QCOMPARE(xd.get<QComboBox>("cbxBit")->currentText(), QStringLiteral("十位"));
         QVERIFY(xd.get<QRadioButton>("rdbKeep")->isChecked());
     }
@@ -192,9 +133,9 @@ private slots:
             {"012路过滤", "K|百位数:2", "K|百位数:7", "rdbClassValue2"},  // left as it was
         };
         for (const auto& c : cases) {
-            Fixture f(c.name);
-            f.dialog->ShowCondition(c.before);
-            f.dialog->ShowCondition(c.shown);
+            Fixture f(c.name, kIndicators);
+            f.form().ShowCondition(c.before);
+            f.form().ShowCondition(c.shown);
             QVERIFY2(f.get<QRadioButton>(c.chosen)->isChecked(), c.name);
             QCOMPARE(f.get<QComboBox>("cbxType")->currentText(), QStringLiteral("百位数"));
         }
@@ -212,7 +153,7 @@ private slots:
             {"特征过滤", true, "图形走势", true}, {"数据类型", false, "图形分析", false},
         };
         for (const auto& c : cases) {
-            Fixture f(c.name);
+            Fixture f(c.name, kIndicators);
             QVERIFY2(f.get<QRadioButton>("rdbKeep")->isChecked(), c.name);
             QVERIFY(f.get<QPushButton>("btnMissStat")->isVisible());
             QCOMPARE(f.get<QPushButton>("btnErrAssistant")->isVisible(), c.toleranceAssistant);
@@ -232,7 +173,7 @@ private slots:
             {"012路过滤", {"０ 路", "１ 路", "２ 路"}, ""},
         };
         for (const auto& c : classes) {
-            Fixture f(c.name);
+            Fixture f(c.name, kIndicators);
             const auto buttons = f.get<QWidget>("grpClassValue")->findChildren<QRadioButton*>();
             QStringList texts;
             for (QRadioButton* b : buttons) texts << b->text();
@@ -244,28 +185,28 @@ private slots:
     }
 
     void allAddsTheReferenceDrawsLinesOnce() {
-        Fixture parity("奇偶过滤");
+        Fixture parity("奇偶过滤", kIndicators);
         parity.dialog->SetSettingsText("D|和数值:0\r\n");  // 358's own line: not added again
-        click(*parity.dialog, "btnAll");
+        parity.press("btnAll");
         QCOMPARE(parity.lines(),
                  QStringList({"D|和数值:0", "D|百位数:1", "D|十位数:1", "D|个位数:0", "D|跨度值:1", "D|码距值:0",
                               "D|位积和:1", "D|平均值:1", "D|最大数:0", "D|中间数:1", "D|最小数:1"}));
-        click(*parity.dialog, "btnAll");
+        parity.press("btnAll");
         QCOMPARE(parity.lines().size(), 11);
 
-        Fixture features("特征过滤");
-        click(*features.dialog, "btnAll");
+        Fixture features("特征过滤", kIndicators);
+        features.press("btnAll");
         const QStringList lines = features.lines();
         QCOMPARE(lines.size(), 10);
         QVERIFY(lines.contains("D|奇偶特征:奇奇偶"));
         QVERIFY2(lines.contains("D|邻孤传特征:邻传孤"), "358 against 456, the draw before it the day before");
         QVERIFY(lines.contains("D|复隔中特征:隔复中"));
-        click(*features.dialog, "btnAll");
+        features.press("btnAll");
         QCOMPARE(features.lines(), lines);
     }
 
     void featureDialogDescribesTheDigitClasses() {
-        Fixture f("特征过滤");
+        Fixture f("特征过滤", kIndicators);
         auto* panel = f.get<QLabel>("lblDigitClasses");
         QCOMPARE(panel->text(), QStringLiteral("奇数：13579\n偶数：02468"));
         const struct {
@@ -280,7 +221,7 @@ private slots:
             f.choose("cbxItem", c.feature);
             QCOMPARE(panel->text(), c.text);
         }
-        QCOMPARE(f.get<QListWidget>("chkValue")->item(0)->text(), QStringLiteral("0:升升升"));
+        QCOMPARE(f.values().front(), QStringLiteral("0:升升升"));
     }
 };
 

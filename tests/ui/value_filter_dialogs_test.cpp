@@ -10,20 +10,13 @@
 #include <QtTest>
 
 #include <functional>
-#include <memory>
+#include <vector>
 
-#include "core/filters/filter_context.h"
-#include "core/filters/filter_kinds.h"
-#include "support/fake_dialogs.h"
-#include "support/qt_find.h"
-#include "support/temp_dir.h"
-#include "ui/filter_dialogs/filter_dialog_registry.h"
-#include "ui/filter_dialogs/flt_sup_form.h"
+#include "support/filter_dialog_fixture.h"
 #include "ui/qt_text.h"
 
-using cf::test::child;
-using cf::test::click;
 using cf::ui::qs;
+using Fixture = cf::test::FilterDialogFixture;
 
 namespace {
 
@@ -33,52 +26,7 @@ const std::vector<cf::number::Draw> kHistory = {
     {"70101003", "789", "", "2007-01-01 10:20:00"}, {"70101004", "123", "", "2007-01-01 10:30:00"},
     {"70101005", "", "", "2007-01-01 10:40:00"},
 };
-
-struct Fixture {
-    cf::test::TempDir dir;
-    cf::base::TExtIniFile config{dir / "sschmx.ini"};
-    cf::test::FakeDialogs dialogs;
-    cf::number::IndicatorContext indicators{"70101005", "123", kHistory};
-    cf::app::FilterDialogContext context{indicators, dialogs, config, dir.path()};
-    std::unique_ptr<cf::ui::TfrmFltBase> owner;
-    cf::ui::TFltSupForm* dialog = nullptr;
-
-    explicit Fixture(const char* name) : owner(cf::ui::createFilterDialog(name, context, nullptr)) {
-        dialog = dynamic_cast<cf::ui::TFltSupForm*>(owner.get());
-        if (!dialog) qFatal("no condition list dialog for %s", name);
-        dialog->setWindowTitle(QString::fromUtf8(name));
-        dialog->show();
-    }
-    template <class T>
-    T* find(const char* name) {
-        return child<T>(*dialog, name);
-    }
-    QListWidget* list() { return find<QListWidget>("lstFilter"); }
-    QStringList lines() {
-        QStringList out;
-        for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
-        return out;
-    }
-    void choose(const char* box, const QString& text) {
-        auto* combo = find<QComboBox>(box);
-        const int index = combo->findText(text);
-        if (index < 0) qFatal("%s does not offer %s", box, qPrintable(text));
-        combo->setCurrentIndex(index);
-    }
-    // Ticks the entries of a check list shown as `values`.
-    void tick(const char* listName, const QStringList& values) {
-        auto* checks = find<QListWidget>(listName);
-        for (const QString& value : values)
-            checks->findItems(value, Qt::MatchExactly).front()->setCheckState(Qt::Checked);
-    }
-    // Whether the filter of `name` with the dialog's settings fails the code.
-    bool fails(const char* name, std::string_view code) {
-        auto filter = cf::filters::createFilterByName(name);
-        filter->Settings = owner->GetSettingsText();
-        if (!filter->Prepare(cf::filters::FilterContext{indicators, dir.path()})) qFatal("settings not read");
-        return filter->Check(code) != 0;
-    }
-};
+const cf::number::IndicatorContext kIndicators{"70101005", "123", kHistory};
 
 }  // namespace
 
@@ -89,21 +37,20 @@ private slots:
         struct Case {
             const char* name;
             bool removeByDefault, missStatistics, toleranceAssistant, allButton;
-            const char* helpPage;
+            int helpPage;
         };
-        for (const Case& c : {Case{"单值排除", true, false, true, true, "443.htm"},
-                              Case{"常用指标", false, true, false, false, "442.htm"},
-                              Case{"个数过滤", false, true, true, true, "446.htm"},
-                              Case{"振幅过滤", false, false, true, true, "470.htm"},
-                              Case{"余数过滤", true, true, true, true, "477.htm"},
-                              Case{"比例过滤", true, false, false, false, "476.htm"}}) {
-            Fixture f(c.name);
-            QVERIFY2(f.find<QRadioButton>("rdbRemove")->isChecked() == c.removeByDefault, c.name);
-            QVERIFY2(f.find<QPushButton>("btnMissStat")->isVisible() == c.missStatistics, c.name);
-            QVERIFY2(f.find<QPushButton>("btnErrAssistant")->isVisible() == c.toleranceAssistant, c.name);
+        for (const Case& c : {Case{"单值排除", true, false, true, true, 443},
+                              Case{"常用指标", false, true, false, false, 442},
+                              Case{"个数过滤", false, true, true, true, 446},
+                              Case{"振幅过滤", false, false, true, true, 470},
+                              Case{"余数过滤", true, true, true, true, 477},
+                              Case{"比例过滤", true, false, false, false, 476}}) {
+            Fixture f(c.name, kIndicators);
+            QVERIFY2(f.get<QRadioButton>("rdbRemove")->isChecked() == c.removeByDefault, c.name);
+            QVERIFY2(f.get<QPushButton>("btnMissStat")->isVisible() == c.missStatistics, c.name);
+            QVERIFY2(f.get<QPushButton>("btnErrAssistant")->isVisible() == c.toleranceAssistant, c.name);
             QVERIFY2((f.dialog->findChild<QPushButton*>("btnAll") != nullptr) == c.allButton, c.name);
-            click(*f.dialog, "btnHelp");
-            QVERIFY2(!f.dialogs.shown.empty() && qs(f.dialogs.shown.back().text).contains(c.helpPage), c.name);
+            QVERIFY2(f.dialog->HelpContext() == c.helpPage, c.name);
         }
     }
 
@@ -124,14 +71,14 @@ private slots:
                  Case{"余数过滤", "D|和数值/3:0\r\nK|号码值/7:0,6\r\n", "cbxDiv", "7"},
                  Case{"比例过滤", "K|DZX|1：1：1\r\nD|LWR|0：0：3\r\n", "cbxItem", "冷温热比例"},
              }) {
-            Fixture f(c.name);
-            f.owner->SetSettingsText(c.text);
-            QCOMPARE(f.owner->GetSettingsText(), c.text);
+            Fixture f(c.name, kIndicators);
+            f.dialog->SetSettingsText(c.text);
+            QCOMPARE(f.dialog->GetSettingsText(), c.text);
             for (int row = 0; row < f.list()->count(); ++row) {
                 f.list()->setCurrentRow(row);
-                QCOMPARE(qs(f.dialog->BuildCondition()), f.lines()[row]);
+                QCOMPARE(qs(f.form().BuildCondition()), f.lines()[row]);
             }
-            QCOMPARE(f.find<QComboBox>(c.box)->currentText(), c.shown);
+            QCOMPARE(f.get<QComboBox>(c.box)->currentText(), c.shown);
         }
     }
 
@@ -147,21 +94,22 @@ private slots:
              [](Fixture& f) {
                  f.choose("cbxByDiv", "号码值");
                  f.choose("cbxDiv", "7");
-                 f.tick("chkMod", {"0"});
+                 f.tick("0", "chkMod");
              },
              "D|号码值/7:0\r\n", {"000", "007", "994"}, {"001", "995"}},
             {"比例过滤",
              [](Fixture& f) {
-                 f.find<QListWidget>("lstScale")->setCurrentRow(5);
-                 f.find<QRadioButton>("rdbKeep")->setChecked(true);
+                 f.get<QListWidget>("lstScale")->setCurrentRow(5);
+                 f.get<QRadioButton>("rdbKeep")->setChecked(true);
              },
              "K|DZX|1：1：1\r\n", {"777", "012"}, {"730", "093"}},
-            {"个数过滤", [](Fixture& f) { f.find<QRadioButton>("rdbRemove")->setChecked(true); }, "D|奇数个数:\r\n",
+            {"个数过滤", [](Fixture& f) { f.get<QRadioButton>("rdbRemove")->setChecked(true); }, "D|奇数个数:\r\n",
              {}, {"135", "246"}},
             {"振幅过滤",
              [](Fixture& f) {
                  f.choose("cbxSwingType", "跨度值");
-                 f.tick("chkValue", {"-1", "1"});
+                 f.tick("-1");
+                 f.tick("1");
              },
              "K|跨度值:-1,1\r\n", {"123", "000"}, {"124", "011"}},
             {"单值排除",
@@ -172,39 +120,39 @@ private slots:
              "D|百加个:4\r\n", {"301", "202"}, {"300"}},
         };
         for (const Case& c : cases) {
-            Fixture f(c.name);
+            Fixture f(c.name, kIndicators);
             c.describe(f);
-            click(*f.dialog, "btnAdd");
-            QCOMPARE(f.owner->GetSettingsText(), c.text);
-            for (const std::string& code : c.failing) QVERIFY2(f.fails(c.name, code), code.c_str());
-            for (const std::string& code : c.passing) QVERIFY2(!f.fails(c.name, code), code.c_str());
+            f.press("btnAdd");
+            QCOMPARE(f.dialog->GetSettingsText(), c.text);
+            for (const std::string& code : c.failing) QVERIFY2(f.removes(code), code.c_str());
+            for (const std::string& code : c.passing) QVERIFY2(!f.removes(code), code.c_str());
         }
     }
 
     void itemDelFollowsTheChosenIssue() {
-        Fixture f("单值排除");
-        auto* issues = f.find<QComboBox>("cbxIssue");
+        Fixture f("单值排除", kIndicators);
+        auto* issues = f.get<QComboBox>("cbxIssue");
         QCOMPARE(issues->count(), 5);
         QCOMPARE(issues->currentText(), QStringLiteral("70101-005"));
-        QCOMPARE(f.find<QComboBox>("cbxHun")->currentIndex(), -1);
-        click(*f.dialog, "btnAll");
-        QCOMPARE(qs(f.dialogs.shown.back().text), QStringLiteral("对不起！开奖号码不完整。"));
+        QCOMPARE(f.get<QComboBox>("cbxHun")->currentIndex(), -1);
+        f.press("btnAll");
+        QCOMPARE(f.messages().back(), QStringLiteral("对不起！开奖号码不完整。"));
         QVERIFY(f.lines().isEmpty());
 
         f.choose("cbxIssue", "70101-004");
-        QCOMPARE(f.find<QComboBox>("cbxTen")->currentText(), QStringLiteral("2"));
+        QCOMPARE(f.get<QComboBox>("cbxTen")->currentText(), QStringLiteral("2"));
         f.choose("cbxItem", "合值跨度");
-        QCOMPARE(f.find<QComboBox>("cbxVal")->currentText(), QStringLiteral("2"));  // against 789, before 004
+        QCOMPARE(f.get<QComboBox>("cbxVal")->currentText(), QStringLiteral("2"));  // against 789, before 004
         f.choose("cbxItem", "和数值");
-        QCOMPARE(f.find<QComboBox>("cbxVal")->currentText(), QStringLiteral("6"));
+        QCOMPARE(f.get<QComboBox>("cbxVal")->currentText(), QStringLiteral("6"));
         f.choose("cbxOne", "9");
-        QCOMPARE(f.find<QComboBox>("cbxVal")->currentText(), QStringLiteral("12"));
+        QCOMPARE(f.get<QComboBox>("cbxVal")->currentText(), QStringLiteral("12"));
 
         f.choose("cbxOne", "3");
-        click(*f.dialog, "btnAll");
+        f.press("btnAll");
         QCOMPARE(f.lines().size(), 40);
         QVERIFY(f.lines().contains("D|合值跨度:2"));
-        click(*f.dialog, "btnAll");
+        f.press("btnAll");
         QCOMPARE(f.lines().size(), 40);
     }
 
@@ -216,9 +164,9 @@ private slots:
         };
         for (const Case& c : {Case{"个数过滤", 16, "D|奇数个数:2"}, Case{"振幅过滤", 31, "D|和数值:-18"},
                               Case{"余数过滤", 168, "D|号码值/7:4"}}) {
-            Fixture f(c.name);
-            f.owner->SetSettingsText(cf::ui::utf8(c.sample) + "\r\nK|百位数:1\r\n");
-            click(*f.dialog, "btnAll");
+            Fixture f(c.name, kIndicators);
+            f.dialog->SetSettingsText(cf::ui::utf8(c.sample) + "\r\nK|百位数:1\r\n");
+            f.press("btnAll");
             QCOMPARE(f.lines().size(), c.count + 1);
             QCOMPARE(f.lines().count(c.sample), 1);
         }
@@ -226,25 +174,25 @@ private slots:
 
     void valueListsFollowTheItem() {
         {
-            Fixture f("振幅过滤");
-            QCOMPARE(f.find<QListWidget>("chkValue")->count(), 55);
+            Fixture f("振幅过滤", kIndicators);
+            QCOMPARE(f.get<QListWidget>("chkValue")->count(), 55);
             f.choose("cbxSwingType", "偶码和");
-            QCOMPARE(f.find<QListWidget>("chkValue")->item(1)->text(), QStringLiteral("-22"));
+            QCOMPARE(f.get<QListWidget>("chkValue")->item(1)->text(), QStringLiteral("-22"));
         }
         {
-            Fixture f("余数过滤");
-            auto* remainders = f.find<QListWidget>("chkMod");
+            Fixture f("余数过滤", kIndicators);
+            auto* remainders = f.get<QListWidget>("chkMod");
             QCOMPARE(remainders->count(), 9);
             f.choose("cbxDiv", "4");
             QCOMPARE(remainders->count(), 4);
-            click(*f.dialog, "btnAllValues");
+            f.press("btnAllValues");
             f.choose("cbxByDiv", "跨度值");
             QCOMPARE(remainders->item(0)->checkState(), Qt::Unchecked);
-            QVERIFY(!f.find<QPushButton>("btnInvertValues")->isVisible());
+            QVERIFY(!f.get<QPushButton>("btnInvertValues")->isVisible());
         }
         {
-            Fixture f("比例过滤");
-            auto* caption = f.find<QLabel>("lblCaption");
+            Fixture f("比例过滤", kIndicators);
+            auto* caption = f.get<QLabel>("lblCaption");
             QCOMPARE(caption->text(), QStringLiteral("大号：789\n中号：3456\n小号：012"));
             f.choose("cbxItem", "邻孤传比例");
             QCOMPARE(caption->text(), QStringLiteral("邻号：04\n孤号：56789\n传号：123"));

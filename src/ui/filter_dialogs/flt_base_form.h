@@ -24,6 +24,9 @@ public:
     virtual void SetSettingsText(const std::string& text) = 0;
     virtual std::string GetSettingsText() const = 0;
 
+    // The help page the help button opens.
+    int HelpContext() const { return helpContext_; }
+
     // Left with "关 闭" or Escape.
     bool Cancelled = false;
 
