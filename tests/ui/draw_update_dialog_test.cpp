@@ -27,22 +27,30 @@ using Shown = cf::test::FakeDialogs::Shown;
 using cf::test::child;
 using cf::test::click;
 
+// A program folder with its draw database, served by a local feed server.
+struct Home {
+    cf::test::TempDir home;
+    cf::base::ProgramFolder folder{home.path()};
+    cf::base::TExtIniFile config{folder.path("sschmx.ini")};
+    cf::data::Tdm3D db{folder, 1};
+    cf::test::FakeDialogs dialogs;
+    cf::test::FeedServer server;
+    Home() {
+        cf::app::writeKey(config, cf::app::config::kServerBase, server.base());
+        cf::app::writeKey(config, cf::app::config::kNotUseProxy, true);
+    }
+};
+
 }  // namespace
 
 class DrawUpdateDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void updatesARangeOfDaysAndKeepsTheOption() {
-        cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
-        cf::data::Tdm3D db(folder, 1);
-        cf::test::FakeDialogs dialogs;
-        cf::test::FeedServer server;
+        Home h;
+        auto& [home, folder, config, db, dialogs, server] = h;
         server.serveDay("20250120", cf::test::feedDocument({{"250120001", "12345", "2025-01-20", "09:08"},
                                                             {"250120002", "67890", "2025-01-20", "09:18"}}));
-        cf::app::writeKey(config, cf::app::config::kServerBase, server.base());
-        cf::app::writeKey(config, cf::app::config::kNotUseProxy, true);
 
         cf::ui::TfrmDataUpdate dialog(db, config, folder, dialogs);
         dialog.show();
@@ -71,12 +79,8 @@ private slots:
     // "停止更新" is heard while the update runs: no day is fetched after it,
     // and the history is still reloaded.
     void stopEndsTheUpdate() {
-        cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
-        cf::data::Tdm3D db(folder, 1);
-        cf::test::FakeDialogs dialogs;
-        cf::app::writeKey(config, cf::app::config::kServerBase, "file://" + (home.path() / "none").string() + "/");
+        Home h;
+        auto& [home, folder, config, db, dialogs, server] = h;
         cf::ui::TfrmDataUpdate dialog(db, config, folder, dialogs);
         dialog.show();
         child<QDateEdit>(dialog, "dtpBegin")->setDate(QDate(2025, 1, 1));
@@ -95,15 +99,9 @@ private slots:
     // "彩票玩法更新" fetches the rules through the download window, which
     // stays on top without blocking, and runs them.
     void gameRuleUpdateDownloadsAndRunsTheRules() {
-        cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
-        cf::data::Tdm3D db(folder, 1);
-        cf::test::FakeDialogs dialogs;
-        cf::test::FeedServer server;
+        Home h;
+        auto& [home, folder, config, db, dialogs, server] = h;
         server.serve("/data/jxssc/LotRule.sql", "UPDATE LotteryInfo SET LotteryName='新名' WHERE LotteryID=1\r\n");
-        cf::app::writeKey(config, cf::app::config::kServerBase, server.base());
-        cf::app::writeKey(config, cf::app::config::kNotUseProxy, true);
         cf::ui::TfrmDataUpdate dialog(db, config, folder, dialogs);
         dialog.show();
         bool sawWindow = false;
