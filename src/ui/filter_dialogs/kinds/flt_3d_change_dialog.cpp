@@ -6,17 +6,17 @@
 #include "app/filter_dialogs/history_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
 #include "ui/filter_dialogs/dialog_controls.h"
-#include "ui/filter_dialogs/kinds/history_radio_group.h"
+#include "ui/filter_dialogs/radio_choice_group.h"
 
 namespace cf::ui {
 
 TfrmFlt3DChange::TfrmFlt3DChange(const app::FilterDialogContext& context, QWidget* parent)
     : KeyValueDialog(context, 452, ChoiceOptions{}, parent) {
-    auto* mode = new HistoryRadioGroup(
+    auto* mode = new RadioChoiceGroup(
         QStringLiteral("变换方式"),
         {{"rdbSumChange", QStringLiteral("合值变换"), "H"}, {"rdbDiffChange", QStringLiteral("差值变换"), "C"}}, 0,
         this);
-    auto* type = new HistoryRadioGroup(
+    auto* type = new RadioChoiceGroup(
         QStringLiteral("变换类型"),
         {{"rdb2D", QStringLiteral("3D变2D"), "2D"}, {"rdb1D", QStringLiteral("3D变1D"), "1D"}}, 1, this);
     addPart(mode->keyPart());
@@ -24,7 +24,7 @@ TfrmFlt3DChange::TfrmFlt3DChange(const app::FilterDialogContext& context, QWidge
     addValues(QStringLiteral("[选择变换后号码]"), TfraValSel::Mode::Range, 10, [](const std::vector<std::string>& key) {
         return key[1] == "2D" ? app::numberTexts(0, 99, 2) : app::numberTexts(0, 9);
     });
-    connect(type, &HistoryRadioGroup::changed, this, &TfrmFlt3DChange::refillValues);
+    connect(type, &RadioChoiceGroup::changed, this, &TfrmFlt3DChange::refillValues);
     controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
     addAllButton([this] { return app::changeAllLines(this->context().indicators); });
     setAssistantButtons(true, true);

@@ -4,9 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/filter_dialogs/digit_class_panel.h"
 #include "app/filter_dialogs/number_texts.h"
 #include "ui/filter_dialogs/dialog_controls.h"
+#include "ui/filter_dialogs/digit_class_panel.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {

@@ -4,10 +4,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/filters/settings_text.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "core/filters/settings_text.h"
 #include "ui/filter_dialogs/dialog_controls.h"
-#include "ui/filter_dialogs/kinds/history_radio_group.h"
+#include "ui/filter_dialogs/radio_choice_group.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -29,7 +29,7 @@ TfrmFltHisKj::TfrmFltHisKj(const app::FilterDialogContext& context, QWidget* par
     edtIssue_->setObjectName(QStringLiteral("edtIssue"));
     edtIssue_->setRange(1, kMaxWindow);
     edtIssue_->setValue(10);
-    codeType_ = new HistoryRadioGroup(
+    codeType_ = new RadioChoiceGroup(
         QStringLiteral("号码类型"),
         {{"rdbResult", QStringLiteral("中奖号"), "R"}, {"rdbTry", QStringLiteral("试机号"), "S"}}, 0, this);
     codeType_->setObjectName(QStringLiteral("grpCodeType"));

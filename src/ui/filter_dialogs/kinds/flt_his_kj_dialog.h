@@ -12,7 +12,7 @@ class QSpinBox;
 
 namespace cf::ui {
 
-class HistoryRadioGroup;
+class RadioChoiceGroup;
 
 class TfrmFltHisKj : public TFltSupBaseForm {
     Q_OBJECT
@@ -25,7 +25,7 @@ public:
 private:
     QComboBox* cbxItem_ = nullptr;
     QSpinBox* edtIssue_ = nullptr;
-    HistoryRadioGroup* codeType_ = nullptr;
+    RadioChoiceGroup* codeType_ = nullptr;
 };
 
 }  // namespace cf::ui

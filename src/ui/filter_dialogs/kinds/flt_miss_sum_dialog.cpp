@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/history_all_lines.h"
-#include "core/number/value_list.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "core/number/value_list.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 

@@ -1,14 +1,12 @@
 #include "ui/filter_dialogs/kinds/flt_odd_even_dialog.h"
 
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/pattern_all_lines.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -27,8 +25,8 @@ const ClassDialogKind& oddEvenKind() {
         .items = {"百位数", "十位数", "个位数", "和数值", "跨度值", "码距值", "位积和", "平均值", "最大数", "中间数",
                   "最小数"},
         .choiceTitle = QStringLiteral("奇偶选择"),
-        .choices = {{QStringLiteral("奇数"), "1"}, {QStringLiteral("偶数"), "0"}},
-        .otherValueChoice = 1,
+        .choices = {{"rdbClassValue1", QStringLiteral("奇数"), "1"}, {"rdbClassValue0", QStringLiteral("偶数"), "0"}},
+        .otherValue = RadioChoiceGroup::OtherText::ChoosesLast,
         .note = QStringLiteral("注：1为奇数，0为偶数　")};
     return kind;
 }
@@ -38,8 +36,9 @@ const ClassDialogKind& bigSmallKind() {
                                       .helpContext = 471,
                                       .items = sizeItems(),
                                       .choiceTitle = QStringLiteral("大小选择"),
-                                      .choices = {{QStringLiteral("大数"), "1"}, {QStringLiteral("小数"), "0"}},
-                                      .otherValueChoice = 1,
+                                      .choices = {{"rdbClassValue1", QStringLiteral("大数"), "1"},
+                                                  {"rdbClassValue0", QStringLiteral("小数"), "0"}},
+                                      .otherValue = RadioChoiceGroup::OtherText::ChoosesLast,
                                       .note = QStringLiteral("注：1为大数，0为小数　")};
     return kind;
 }
@@ -50,8 +49,10 @@ const ClassDialogKind& lu012Kind() {
         .helpContext = 472,
         .items = sizeItems(),
         .choiceTitle = QStringLiteral("012路选择"),
-        .choices = {{QStringLiteral("０ 路"), "0"}, {QStringLiteral("１ 路"), "1"}, {QStringLiteral("２ 路"), "2"}},
-        .otherValueChoice = -1,
+        .choices = {{"rdbClassValue0", QStringLiteral("０ 路"), "0"},
+                    {"rdbClassValue1", QStringLiteral("１ 路"), "1"},
+                    {"rdbClassValue2", QStringLiteral("２ 路"), "2"}},
+        .otherValue = RadioChoiceGroup::OtherText::KeepsChoice,
         .note = QString()};
     return kind;
 }
@@ -63,16 +64,11 @@ TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, QWidget*
 
 TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent)
     : TFltSupBaseForm(context, kind.helpContext, ownChoice(QStringLiteral("过滤操作")), parent), kind_(kind) {
-    auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    cbxType_ = new QComboBox(row);
-    cbxType_->setObjectName(QStringLiteral("cbxType"));
-    for (std::string_view item : kind.items) cbxType_->addItem(qs(item));
-    layout->addWidget(new QLabel(QStringLiteral("类型选择"), row));
-    layout->addWidget(cbxType_, 1);
-    editorLayout()->addWidget(row);
-    editorLayout()->addWidget(createChoices());
+    cbxType_ = addLabelledCombo(editorLayout(), "cbxType", QStringLiteral("类型选择"), this);
+    cbxType_->addItems(textList(kind.items));
+    values_ = new RadioChoiceGroup(kind.choiceTitle, kind.choices, 0, this, kind.otherValue);
+    values_->setObjectName(QStringLiteral("grpClassValue"));
+    editorLayout()->addWidget(values_);
     auto* note = new QLabel(kind.note, this);
     note->setObjectName(QStringLiteral("lblClassNote"));
     note->setVisible(!kind.note.isEmpty());
@@ -83,35 +79,14 @@ TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, const Cl
     setAssistantButtons(true, true);
 }
 
-QWidget* TfrmFltOddEven::createChoices() {
-    auto* group = new QGroupBox(kind_.choiceTitle, this);
-    group->setObjectName(QStringLiteral("grpClassValue"));
-    auto* row = new QHBoxLayout(group);
-    for (const Choice& choice : kind_.choices) {
-        auto* button = new QRadioButton(choice.shown, group);
-        button->setObjectName(QStringLiteral("rdbClassValue") + qs(choice.stored));
-        row->addWidget(button);
-        rdbValues_.push_back(button);
-    }
-    rdbValues_.front()->setChecked(true);
-    return group;
-}
-
 std::string TfrmFltOddEven::BuildConditionBody() {
-    std::string value;
-    for (size_t i = 0; i < rdbValues_.size(); ++i)
-        if (rdbValues_[i]->isChecked()) value = kind_.choices[i].stored;
-    return utf8(cbxType_->currentText()) + ":" + value;
+    return utf8(cbxType_->currentText()) + ":" + values_->stored();
 }
 
 void TfrmFltOddEven::ShowConditionBody(const std::string& body) {
     const size_t colon = body.find(':');
-    cbxType_->setCurrentIndex(cbxType_->findText(qs(body.substr(0, colon))));
-    const std::string value = colon == std::string::npos ? std::string() : body.substr(colon + 1);
-    int chosen = kind_.otherValueChoice;
-    for (size_t i = 0; i < kind_.choices.size(); ++i)
-        if (kind_.choices[i].stored == value) chosen = static_cast<int>(i);
-    if (chosen >= 0) rdbValues_[static_cast<size_t>(chosen)]->setChecked(true);
+    selectText(cbxType_, std::string_view(body).substr(0, colon));
+    values_->showStored(colon == std::string::npos ? std::string() : body.substr(colon + 1));
 }
 
 TfrmFltBigSmall::TfrmFltBigSmall(const app::FilterDialogContext& context, QWidget* parent)

@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "ui/filter_dialogs/flt_sup_base_form.h"
-#include "ui/filter_dialogs/key_value_dialog.h"
+#include "ui/filter_dialogs/radio_choice_group.h"
 
 class QComboBox;
-class QRadioButton;
 
 namespace cf::ui {
 
@@ -20,9 +19,9 @@ struct ClassDialogKind {
     int helpContext;
     std::vector<std::string_view> items;
     QString choiceTitle;
-    std::vector<Choice> choices;  // the first is chosen at the start
-    // The choice a value that is not offered selects; -1 leaves the choice as it is.
-    int otherValueChoice;
+    std::vector<RadioOption> choices;  // the first is chosen at the start
+    // What showing a value that is not offered does.
+    RadioChoiceGroup::OtherText otherValue;
     QString note;
 };
 
@@ -38,11 +37,9 @@ protected:
     TfrmFltOddEven(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent);
 
 private:
-    QWidget* createChoices();
-
     const ClassDialogKind& kind_;
     QComboBox* cbxType_ = nullptr;
-    std::vector<QRadioButton*> rdbValues_;
+    RadioChoiceGroup* values_ = nullptr;
 };
 
 class TfrmFltBigSmall : public TfrmFltOddEven {

@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/history_all_lines.h"
-#include "ui/filter_dialogs/code_boxes.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
-#include "ui/filter_dialogs/kinds/history_radio_group.h"
+#include "ui/filter_dialogs/radio_choice_group.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/qt_text.h"
 
@@ -31,7 +31,7 @@ TfrmFltXSXK::TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* paren
     cbxCodeA_ = namedComboBox("cbxCodeA", digitChoices(), this);
     auto* rowA = labelledRow(QStringLiteral("号   码A："), cbxBitA_, this);
     rowA->layout()->addWidget(cbxCodeA_);
-    relation_ = new HistoryRadioGroup(QStringLiteral("生克关系："),
+    relation_ = new RadioChoiceGroup(QStringLiteral("生克关系："),
                                       {{"rdbBorn", QStringLiteral("相生(出A号则必出任一B号)"), "S"},
                                        {"rdbRestrain", QStringLiteral("相克(出A号必不出任一B号)"), "K"}},
                                       0, this);

@@ -10,7 +10,7 @@ class QComboBox;
 
 namespace cf::ui {
 
-class HistoryRadioGroup;
+class RadioChoiceGroup;
 class TfraValSel;
 
 class TfrmFltXSXK : public TFltSupBaseForm {
@@ -26,7 +26,7 @@ private:
 
     QComboBox* cbxBitA_ = nullptr;
     QComboBox* cbxCodeA_ = nullptr;
-    HistoryRadioGroup* relation_ = nullptr;
+    RadioChoiceGroup* relation_ = nullptr;
     QComboBox* cbxBitB_ = nullptr;
     TfraValSel* digitsB_ = nullptr;
 };

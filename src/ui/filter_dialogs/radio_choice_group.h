@@ -1,7 +1,8 @@
 #pragma once
 // A group of radio buttons choosing one stored text of a condition body
-// ("R" or "S", "H" or "C", "2D" or "1D" ...). Showing a text that no button
-// stores chooses the last button, the "anything else" of those bodies.
+// ("R" or "S", "H" or "C", "2D" or "1D", a class value ...). Showing a text
+// that no button stores chooses the last button, the "anything else" of
+// most bodies, or leaves the choice as it is.
 
 #include <QGroupBox>
 
@@ -20,10 +21,13 @@ struct RadioOption {
     std::string stored;
 };
 
-class HistoryRadioGroup : public QGroupBox {
+class RadioChoiceGroup : public QGroupBox {
     Q_OBJECT
 public:
-    HistoryRadioGroup(const QString& title, std::vector<RadioOption> options, size_t chosen, QWidget* parent);
+    enum class OtherText { ChoosesLast, KeepsChoice };
+
+    RadioChoiceGroup(const QString& title, std::vector<RadioOption> options, size_t chosen, QWidget* parent,
+                     OtherText other = OtherText::ChoosesLast);
 
     std::string stored() const;
     void showStored(const std::string& stored);
@@ -36,6 +40,7 @@ signals:
 private:
     std::vector<RadioOption> options_;
     std::vector<QRadioButton*> buttons_;
+    OtherText other_;
 };
 
 }  // namespace cf::ui

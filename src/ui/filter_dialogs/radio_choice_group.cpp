@@ -1,13 +1,13 @@
-#include "ui/filter_dialogs/kinds/history_radio_group.h"
+#include "ui/filter_dialogs/radio_choice_group.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
 
 namespace cf::ui {
 
-HistoryRadioGroup::HistoryRadioGroup(const QString& title, std::vector<RadioOption> options, size_t chosen,
-                                     QWidget* parent)
-    : QGroupBox(title, parent), options_(std::move(options)) {
+RadioChoiceGroup::RadioChoiceGroup(const QString& title, std::vector<RadioOption> options, size_t chosen,
+                                   QWidget* parent, OtherText other)
+    : QGroupBox(title, parent), options_(std::move(options)), other_(other) {
     auto* row = new QHBoxLayout(this);
     for (const RadioOption& option : options_) {
         auto* button = new QRadioButton(option.shown, this);
@@ -22,20 +22,19 @@ HistoryRadioGroup::HistoryRadioGroup(const QString& title, std::vector<RadioOpti
     buttons_[chosen]->setChecked(true);
 }
 
-std::string HistoryRadioGroup::stored() const {
+std::string RadioChoiceGroup::stored() const {
     for (size_t i = 0; i < buttons_.size(); ++i)
         if (buttons_[i]->isChecked()) return options_[i].stored;
     return {};
 }
 
-void HistoryRadioGroup::showStored(const std::string& stored) {
-    size_t chosen = buttons_.size() - 1;
+void RadioChoiceGroup::showStored(const std::string& stored) {
     for (size_t i = 0; i < options_.size(); ++i)
-        if (options_[i].stored == stored) chosen = i;
-    buttons_[chosen]->setChecked(true);
+        if (options_[i].stored == stored) return buttons_[i]->setChecked(true);
+    if (other_ == OtherText::ChoosesLast) buttons_.back()->setChecked(true);
 }
 
-KeyPart HistoryRadioGroup::keyPart() {
+KeyPart RadioChoiceGroup::keyPart() {
     return {this, [this]() -> std::optional<std::string> { return stored(); },
             [this](const std::string& text) { showStored(text); }};
 }
