@@ -14,24 +14,28 @@ constexpr std::string_view kSection = "过滤";
 FilterKeyRead ReadFilterKey(FileChooser& chooser, std::string_view key) {
     const auto file = chooser.ChooseOpenFile(kFilterFileTypes, std::nullopt);
     if (!file) return {};
-    if (!base::readTextLines(*file)) return {true, false, std::nullopt};
-    const base::TExtIniFile ini(*file);
-    std::vector<std::string> keys;
-    ini.readSection(kSection, keys);
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) return {true, true, std::nullopt};
-    return {true, true, ini.readString(kSection, key, "")};
+    try {
+        if (!base::readTextLines(*file)) return {true, false, std::nullopt};
+        const base::TExtIniFile ini(*file);
+        std::vector<std::string> keys;
+        ini.readSection(kSection, keys);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) return {true, true, std::nullopt};
+        return {true, true, ini.readString(kSection, key, "")};
+    } catch (const std::exception&) {
+        return {true, false, std::nullopt};
+    }
 }
 
-bool WriteFilterKey(FileChooser& chooser, std::string_view key, std::string_view value) {
+FilterKeyWrite WriteFilterKey(FileChooser& chooser, std::string_view key, std::string_view value) {
     const auto file = chooser.ChooseSaveFile(kFilterFileTypes, std::nullopt, "flt", key);
-    if (!file) return false;
+    if (!file) return FilterKeyWrite::Cancelled;
     try {
         base::TExtIniFile ini(*file);
         ini.writeString(kSection, key, value);
-    } catch (const base::IniWriteError&) {
-        return false;
+    } catch (const std::exception&) {  // unreadable (a folder, say) or unwritable
+        return FilterKeyWrite::Failed;
     }
-    return true;
+    return FilterKeyWrite::Written;
 }
 
 }  // namespace cf::app

@@ -106,8 +106,11 @@ void TFltBaseSupForm::SetSettingsText(const std::string& text) {
 
 void TFltBaseSupForm::saveKey() {
     app::FileChooser chooser(context().dialogs, context().config);
-    if (app::WriteFilterKey(chooser, utf8(windowTitle()), filters::toFileForm(GetSettingsText())))
-        context().dialogs.information(app::kFilterKeySaved);
+    switch (app::WriteFilterKey(chooser, utf8(windowTitle()), filters::toFileForm(GetSettingsText()))) {
+    case app::FilterKeyWrite::Written: context().dialogs.information(app::kFilterKeySaved); break;
+    case app::FilterKeyWrite::Failed: context().dialogs.information(app::kFilterKeySaveFailed); break;
+    case app::FilterKeyWrite::Cancelled: break;
+    }
 }
 
 void TFltBaseSupForm::loadKey() {

@@ -24,7 +24,7 @@ TEST_F(FilterKeyFileTest, WritingUpdatesTheFileAndReadingFindsTheKey) {
     ASSERT_TRUE(base::writeTextFile(file, "[过滤]\r\n常规过滤=和数值:10-17;\r\n\r\n[容错]\r\n总容错=N\r\n"));
     choose(file);
     dialogs_.answers.push_back(true);  // overwrite
-    ASSERT_TRUE(WriteFilterKey(chooser_, "常用指标", "E|0-1;D|和数值:0,1;"));
+    ASSERT_EQ(WriteFilterKey(chooser_, "常用指标", "E|0-1;D|和数值:0,1;"), FilterKeyWrite::Written);
     EXPECT_EQ(base::readTextFile(file),
               "[过滤]\r\n常规过滤=和数值:10-17;\r\n常用指标=E|0-1;D|和数值:0,1;\r\n\r\n[容错]\r\n总容错=N\r\n");
     EXPECT_EQ(dialogs_.fileRequests.back().proposedName, "常用指标");
@@ -38,13 +38,24 @@ TEST_F(FilterKeyFileTest, WritingUpdatesTheFileAndReadingFindsTheKey) {
 }
 
 TEST_F(FilterKeyFileTest, CancelAndDeclinedOverwriteWriteNothing) {
-    EXPECT_FALSE(WriteFilterKey(chooser_, "常用指标", "D|和数值:1;"));
+    EXPECT_EQ(WriteFilterKey(chooser_, "常用指标", "D|和数值:1;"), FilterKeyWrite::Cancelled);
     EXPECT_FALSE(ReadFilterKey(chooser_, "常用指标").chosen);
     const auto file = dir_ / "mine.flt";
     test::writeBytes(file, "x");
     choose(file);
-    EXPECT_FALSE(WriteFilterKey(chooser_, "常用指标", "D|和数值:1;")) << "No to the overwrite question";
+    EXPECT_EQ(WriteFilterKey(chooser_, "常用指标", "D|和数值:1;"), FilterKeyWrite::Cancelled)
+        << "No to the overwrite question";
     EXPECT_EQ(test::readBytes(file), "x");
+}
+
+TEST_F(FilterKeyFileTest, AFileThatCannotBeWrittenOrReadIsReported) {
+    const auto folder = dir_ / "folder.flt";
+    std::filesystem::create_directory(folder);
+    choose(folder);
+    dialogs_.answers.push_back(true);  // it exists: overwrite
+    EXPECT_EQ(WriteFilterKey(chooser_, "常用指标", "D|和数值:1;"), FilterKeyWrite::Failed);
+    choose(folder);
+    EXPECT_FALSE(ReadFilterKey(chooser_, "常用指标").readable);
 }
 
 TEST_F(FilterKeyFileTest, AnUnreadableFileIsReported) {
