@@ -20,13 +20,15 @@ void ConditionList::select(int index) {
     if (current_ >= 0) selected_[static_cast<size_t>(current_)] = true;
 }
 
-void ConditionList::setSelected(size_t index, bool on) {
-    selected_[index] = on;
-    if (on) current_ = static_cast<int>(index);
-    else if (current_ == static_cast<int>(index)) {
-        auto first = std::find(selected_.begin(), selected_.end(), true);
-        current_ = first == selected_.end() ? -1 : static_cast<int>(first - selected_.begin());
+void ConditionList::setSelection(std::vector<bool> selected, int focused) {
+    selected_ = std::move(selected);
+    selected_.resize(lines_.size(), false);
+    if (focused >= 0 && focused < static_cast<int>(selected_.size()) && selected_[static_cast<size_t>(focused)]) {
+        current_ = focused;
+        return;
     }
+    const auto first = std::find(selected_.begin(), selected_.end(), true);
+    current_ = first == selected_.end() ? -1 : static_cast<int>(first - selected_.begin());
 }
 
 bool ConditionList::add(const std::string& line, Dialogs& dialogs) {

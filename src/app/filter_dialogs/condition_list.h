@@ -23,7 +23,9 @@ public:
     void setLines(std::vector<std::string> lines);
     // Selects `index` alone (-1 clears the selection).
     void select(int index);
-    void setSelected(size_t index, bool on);
+    // The selection the user left: `focused` is the current line when it is
+    // selected, else the first selected line is.
+    void setSelection(std::vector<bool> selected, int focused);
 
     // "添加 =>": an empty line is ignored; a repeated one is added only when
     // the user confirms. The new line becomes the only selection.

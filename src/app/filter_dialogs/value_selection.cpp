@@ -27,11 +27,11 @@ void ValueSelection::tickRange(std::string_view min, std::string_view max) {
         auto it = std::find_if(values_.begin(), values_.end(), [&](const std::string& v) { return valueOf(v) == value; });
         return static_cast<long>(it - values_.begin());
     };
+    const long first = place(min), last = place(max);
     for (size_t i = 0; i < values_.size(); ++i) {
-        const std::string_view value = valueOf(values_[i]);
-        const auto number = filters::parseInteger(value);
-        if (low && high && number) ticked_[i] = *low <= *number && *number <= *high;
-        else ticked_[i] = place(min) <= static_cast<long>(i) && static_cast<long>(i) <= place(max);
+        const auto number = filters::parseInteger(valueOf(values_[i]));
+        const long at = static_cast<long>(i);
+        ticked_[i] = low && high && number ? *low <= *number && *number <= *high : first <= at && at <= last;
     }
 }
 

@@ -125,13 +125,16 @@ void TFltSupForm::clearLines() {
 
 void TFltSupForm::selectionChanged() {
     if (refreshing_) return;
-    for (int i = 0; i < lstFilter_->count(); ++i)
-        ConditionList.setSelected(static_cast<size_t>(i), lstFilter_->item(i)->isSelected());
-    const int row = lstFilter_->currentRow();
-    if (row >= 0 && lstFilter_->item(row)->isSelected()) ConditionList.setSelected(static_cast<size_t>(row), true);
+    std::vector<bool> selected;
+    for (int i = 0; i < lstFilter_->count(); ++i) selected.push_back(lstFilter_->item(i)->isSelected());
+    ConditionList.setSelection(std::move(selected), lstFilter_->currentRow());
     const int current = ConditionList.current();
     if (current >= 0) ShowCondition(ConditionList.lines()[static_cast<size_t>(current)]);
-    btnReplace_->setEnabled(current >= 0);
+    showCurrentLine();
+}
+
+void TFltSupForm::showCurrentLine() {
+    btnReplace_->setEnabled(ConditionList.current() >= 0);
     lblFltCountInfo_->setText(qs(ConditionList.countInfo()));
 }
 
@@ -148,8 +151,7 @@ void TFltSupForm::refreshList() {
         lstFilter_->scrollToItem(lstFilter_->item(ConditionList.current()));
     }
     refreshing_ = false;
-    btnReplace_->setEnabled(ConditionList.current() >= 0);
-    lblFltCountInfo_->setText(qs(ConditionList.countInfo()));
+    showCurrentLine();
 }
 
 }  // namespace cf::ui

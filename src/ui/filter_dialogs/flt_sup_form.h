@@ -55,6 +55,8 @@ private:
     void clearLines();
     void selectionChanged();
     void refreshList();
+    // "替换 >= " and the position label follow the current line.
+    void showCurrentLine();
 
     QVBoxLayout* editorColumn_ = nullptr;
     QVBoxLayout* editorLayout_ = nullptr;

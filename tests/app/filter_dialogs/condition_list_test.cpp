@@ -39,21 +39,21 @@ TEST(ConditionList, ReplaceChangesTheCurrentLineOrAddsWhenNoneIsSelected) {
 
 TEST(ConditionList, DeletingKeepsAValidSelection) {
     struct Case {
-        std::vector<size_t> selected;
+        std::vector<bool> selected;
         Lines after;
         int current;
     };
     const Case cases[] = {
-        {{1}, {"a", "c", "d"}, 1},
-        {{1, 2}, {"a", "d"}, 1},
-        {{3}, {"a", "b", "c"}, 2},
-        {{0, 1, 2, 3}, {}, -1},
-        {{}, {"a", "b", "c", "d"}, -1},
+        {{false, true, false, false}, {"a", "c", "d"}, 1},
+        {{false, true, true, false}, {"a", "d"}, 1},
+        {{false, false, false, true}, {"a", "b", "c"}, 2},
+        {{true, true, true, true}, {}, -1},
+        {{false, false, false, false}, {"a", "b", "c", "d"}, -1},
     };
     for (const Case& c : cases) {
         ConditionList list;
         list.setLines({"a", "b", "c", "d"});
-        for (size_t i : c.selected) list.setSelected(i, true);
+        list.setSelection(c.selected, -1);
         list.deleteSelected();
         EXPECT_EQ(list.lines(), c.after);
         EXPECT_EQ(list.current(), c.current);

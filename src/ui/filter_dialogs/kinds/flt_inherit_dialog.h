@@ -21,7 +21,6 @@ public:
     std::string BuildConditionBody() override;
 
 private:
-
     QComboBox* cbxIssue_ = nullptr;
     CodeBoxes* code_ = nullptr;
 };
