@@ -38,7 +38,10 @@ std::string entry(std::string_view key, std::string_view value) {
 
 TExtIniFile::TExtIniFile(std::filesystem::path fileName, Start start) : fileName_(std::move(fileName)) {
     if (start == Start::Empty) return;
-    if (auto lines = readTextLines(fileName_)) lines_ = std::move(*lines);
+    if (auto lines = readTextLines(fileName_)) {
+        lines_ = std::move(*lines);
+        loaded_ = true;
+    }
 }
 
 std::optional<size_t> TExtIniFile::findSection(std::string_view section) const {

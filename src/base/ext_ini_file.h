@@ -31,6 +31,8 @@ public:
 
     const std::filesystem::path& fileName() const { return fileName_; }
     const std::vector<std::string>& lines() const { return lines_; }
+    // True when the file was on disk and could be read.
+    bool loaded() const { return loaded_; }
 
     std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
     int readInteger(std::string_view section, std::string_view key, int def) const;
@@ -61,6 +63,7 @@ private:
 
     std::filesystem::path fileName_;
     std::vector<std::string> lines_;
+    bool loaded_ = false;
     bool saveOnWrite_ = true;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/ext_ini_file.h"
-#include "base/text_file.h"
 
 namespace cf::app {
 
@@ -15,8 +14,8 @@ FilterKeyRead ReadFilterKey(FileChooser& chooser, std::string_view key) {
     const auto file = chooser.ChooseOpenFile(kFilterFileTypes, std::nullopt);
     if (!file) return {};
     try {
-        if (!base::readTextLines(*file)) return {true, false, std::nullopt};
         const base::TExtIniFile ini(*file);
+        if (!ini.loaded()) return {true, false, std::nullopt};
         std::vector<std::string> keys;
         ini.readSection(kSection, keys);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) return {true, true, std::nullopt};
