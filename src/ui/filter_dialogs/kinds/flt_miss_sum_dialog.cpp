@@ -1,9 +1,6 @@
 #include "ui/filter_dialogs/kinds/flt_miss_sum_dialog.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,6 +8,7 @@
 #include "app/filter_dialogs/number_texts.h"
 #include "core/number/value_list.h"
 #include "ui/filter_dialogs/dialog_controls.h"
+#include "ui/filter_dialogs/position_mask.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -31,38 +29,14 @@ TfrmFltMissSum::TfrmFltMissSum(const app::FilterDialogContext& context, QWidget*
 }
 
 KeyPart TfrmFltMissSum::positionPart() {
-    auto* frame = new QGroupBox(QStringLiteral("[号码位置]"), this);
-    auto* row = new QHBoxLayout(frame);
-    const char* names[] = {"chkHun", "chkTen", "chkOne"};
-    for (size_t i = 0; i < positions_.size(); ++i) {
-        positions_[i] = new QCheckBox(qs(app::kPositionNames[i]), frame);
-        positions_[i]->setObjectName(QString::fromLatin1(names[i]));
-        positions_[i]->setChecked(true);
-        row->addWidget(positions_[i]);
-    }
-    auto* toggle = namedButton("btnAllPositions", QStringLiteral("全选/全清"), frame);
-    connect(toggle, &QPushButton::clicked, this, [this] {
-        const bool on = !positions_[0]->isChecked();
-        for (QCheckBox* box : positions_) box->setChecked(on);
-    });
-    row->addWidget(toggle);
-    row->addStretch();
-    return {frame, [this]() -> std::optional<std::string> { return mask(); },
-            [this](const std::string& text) { showMask(text); }};
-}
-
-std::string TfrmFltMissSum::mask() const {
-    std::string mask;
-    for (QCheckBox* box : positions_) mask += box->isChecked() ? 'Y' : 'n';
-    return mask;
-}
-
-void TfrmFltMissSum::showMask(const std::string& mask) {
-    for (size_t i = 0; i < positions_.size(); ++i) positions_[i]->setChecked(i < mask.size() && mask[i] == 'Y');
+    positions_ = new PositionMask(QStringLiteral("[号码位置]"), true, this);
+    positions_->addToggleButton(QStringLiteral("全选/全清"));
+    return {positions_, [this]() -> std::optional<std::string> { return positions_->mask(); },
+            [this](const std::string& text) { positions_->showMask(text); }};
 }
 
 std::string TfrmFltMissSum::BuildConditionBody() {
-    if (mask() == "nnn") {
+    if (positions_->mask() == "nnn") {
         context().dialogs.information(kNoPosition);
         return {};
     }

@@ -4,13 +4,11 @@
 // the totals ("[选择号码]"): mask "|" kind ":" totals, e.g.
 // YYn|数字遗漏总值:5,6. "全部=>>" removes the totals the reference result had.
 
-#include <array>
-
 #include "ui/filter_dialogs/key_value_dialog.h"
 
-class QCheckBox;
-
 namespace cf::ui {
+
+class PositionMask;
 
 inline constexpr std::string_view kNoPosition = "请至少选择一个号码位！";
 
@@ -23,10 +21,8 @@ public:
 
 private:
     KeyPart positionPart();
-    std::string mask() const;
-    void showMask(const std::string& mask);
 
-    std::array<QCheckBox*, 3> positions_{};
+    PositionMask* positions_ = nullptr;
 };
 
 }  // namespace cf::ui

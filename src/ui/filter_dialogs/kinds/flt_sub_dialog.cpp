@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +11,7 @@
 
 #include "app/filter_dialogs/combination_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/position_mask.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 
 namespace cf::ui {
@@ -45,25 +45,13 @@ TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent)
 
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent)
     : TFltSupBaseForm(context, kind.helpContext, ownChoice(QStringLiteral("[过滤操作]"), true), parent), kind_(kind) {
-    addPositions();
+    positions_ = new PositionMask(QStringLiteral("号码选择(&c)"), false, this);
+    editorLayout()->addWidget(positions_);
     if (kind_.directions) addDirections();
     addValues();
     editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
     addAllButton([this] { return kind_.allLines(this->context().indicators.referenceResult); });
     setAssistantButtons(true, true);
-}
-
-void TfrmFltSub::addPositions() {
-    auto* group = new QGroupBox(QStringLiteral("号码选择(&c)"), this);
-    auto* row = new QHBoxLayout(group);
-    const std::array<const char*, 3> names = {"chkHun", "chkTen", "chkOne"};
-    const std::array<QString, 3> texts = {QStringLiteral("百位"), QStringLiteral("十位"), QStringLiteral("个位")};
-    for (size_t i = 0; i < 3; ++i) {
-        positions_[i] = new QCheckBox(texts[i], group);
-        positions_[i]->setObjectName(QString::fromLatin1(names[i]));
-        row->addWidget(positions_[i]);
-    }
-    editorLayout()->addWidget(group);
 }
 
 void TfrmFltSub::addDirections() {
@@ -86,14 +74,8 @@ void TfrmFltSub::addValues() {
     editorLayout()->addWidget(values_, 1);
 }
 
-std::string TfrmFltSub::mask() const {
-    std::string letters;
-    for (QCheckBox* position : positions_) letters += position->isChecked() ? 'Y' : 'n';
-    return letters;
-}
-
 std::string TfrmFltSub::BuildConditionBody() {
-    const std::string letters = mask();
+    const std::string letters = positions_->mask();
     if (std::count(letters.begin(), letters.end(), 'Y') < 2) {
         context().dialogs.information(kTooFewPositions);
         return {};
@@ -110,8 +92,7 @@ std::string TfrmFltSub::BuildConditionBody() {
 void TfrmFltSub::ShowConditionBody(const std::string& body) {
     const size_t prefix = kind_.directions ? 3 : 0;
     if (kind_.directions) (body.starts_with('L') ? rdbLeftRight_ : rdbRightLeft_)->setChecked(true);
-    const std::string letters = body.size() > prefix ? body.substr(prefix, 3) : std::string();
-    for (size_t i = 0; i < 3; ++i) positions_[i]->setChecked(i < letters.size() && letters[i] == 'Y');
+    positions_->showMask(body.size() > prefix ? std::string_view(body).substr(prefix, 3) : std::string_view{});
     const size_t equals = body.find('=');
     values_->setText(equals == std::string::npos ? std::string_view{} : std::string_view(body).substr(equals + 1));
 }

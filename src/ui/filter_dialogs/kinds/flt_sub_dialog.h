@@ -5,17 +5,17 @@
 // TfrmFltSumEnd: the same dialog for 合值组合, without the order, with the
 // sums 0 to 9: mask ":SumEnd=" sums.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/filter_dialogs/flt_sup_base_form.h"
 
-class QCheckBox;
 class QRadioButton;
 
 namespace cf::ui {
+
+class PositionMask;
 
 class TfraValSel;
 
@@ -42,13 +42,11 @@ protected:
     TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent);
 
 private:
-    void addPositions();
     void addDirections();
     void addValues();
-    std::string mask() const;
 
     MaskDialogKind kind_;
-    std::array<QCheckBox*, 3> positions_{};
+    PositionMask* positions_ = nullptr;
     QRadioButton* rdbLeftRight_ = nullptr;
     QRadioButton* rdbRightLeft_ = nullptr;
     TfraValSel* values_ = nullptr;
