@@ -14,8 +14,7 @@ MainSession::MainSession(SessionServices services, std::string gameName)
       undo_(files_),
       factory_(services.folder.root()),
       chooser_(services.dialogs, services.config),
-      list_(services.dialogs, chip_.result(), undo_),
-      filterContext_{indicators_, services.folder.root()} {}
+      list_(services.dialogs, chip_.result(), undo_) {}
 
 void MainSession::start() {
     std::filesystem::remove(files_.absKeep);
@@ -84,8 +83,12 @@ bool MainSession::bet() {
 }
 
 FilterRunResult MainSession::filter() {
+    // The countdown may select the next issue while the run shows its
+    // questions and progress; the run keeps the issue it started for.
+    const number::IndicatorContext atStart = indicators_;
+    const filters::FilterContext context{atStart, programFolder()};
     FilterRunEnvironment env{services_.dialogs, services_.progress, chip_.result(), undo_,
-                             factory_,          filterContext_,     settings_.autoShowFilter};
+                             factory_,          context,            settings_.autoShowFilter};
     return runFiltering(env, panel_);
 }
 

@@ -47,6 +47,9 @@ struct SessionServices {
 class MainSession {
 public:
     explicit MainSession(SessionServices services, std::string gameName = "时时彩");
+    // The window and the running commands hold on to the session and its parts.
+    MainSession(const MainSession&) = delete;
+    MainSession& operator=(const MainSession&) = delete;
 
     // Showing the window: options, the last plan, the day's issues, the history.
     void start();
@@ -126,7 +129,6 @@ private:
     FileChooser chooser_;
     ResultListCommands list_;
     number::IndicatorContext indicators_;
-    filters::FilterContext filterContext_;
 
     std::vector<DayIssue> issues_;
     std::optional<size_t> selectedIndex_;

@@ -31,7 +31,7 @@ TEST(CommonFilterFrame, LoadingSelectsOnlyOfferedValues) {
     EXPECT_EQ(frame.settingsText(), "和数值:5-9;遗漏总值:0-;");
     filters::TCommFilter f;
     f.Settings = frame.settingsText();
-    EXPECT_FALSE(f.Prepare({})) << "the empty maximum fails to parse";
+    EXPECT_FALSE(f.Prepare(cf::filters::noFilterContext())) << "the empty maximum fails to parse";
 
     frame.applyToleranceRows("合值跨度|遗漏总值|");
     EXPECT_TRUE(frame.rows[14].tolerance);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <type_traits>
+
 #include "data/lot_func.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
@@ -113,6 +116,45 @@ TEST_F(MainSessionTest, BetFilterUndoAndRestartRestoringThePlan) {
     EXPECT_EQ(again->selections, (bets::Selections{"0123456789", "0123456789", "0123456789"}));
     EXPECT_EQ(again->panel().common.settingsText(), "和数值:10-17;");
     EXPECT_TRUE(again->chip().result().empty()) << "the working files were deleted";
+}
+
+// Answers every question after the countdown passed the close time, as the
+// window's timer does while a question box is up.
+class TickDuringQuestion : public test::FakeDialogs {
+public:
+    std::function<void()> beforeAnswer;
+    bool question(std::string_view text) override {
+        if (beforeAnswer) beforeAnswer();
+        return FakeDialogs::question(text);
+    }
+};
+
+static_assert(!std::is_copy_constructible_v<MainSession> && !std::is_move_constructible_v<MainSession>,
+              "the window and running commands refer to the session");
+
+TEST_F(MainSessionTest, ARunKeepsTheIssueItStartedForWhenTheCountdownMovesOn) {
+    history_.draws = {{"90119084", "123", "", "2009-01-19 22:58:00"}, {"90120001", "456", "", "2009-01-20 09:08:00"}};
+    TickDuringQuestion dialogs;
+    MainSession session(SessionServices{folder_, *config_, dialogs, progress_, history_, clock_});
+    session.start();
+    ASSERT_EQ(session.indicators().referenceResult, "123");
+    session.selections = {"0123456789", "0123456789", "0123456789"};
+    ASSERT_TRUE(session.bet());
+    session.panel().rows[0].ticked = true;  // 单值排除 without settings: the run asks whether to go on
+    session.panel().rows[20] = {"振幅过滤", true, false, "K|和数值:0"};  // the sum of the reference result
+    dialogs.answers.push_back(true);
+    dialogs.beforeAnswer = [&] {
+        clock_.time = {2009, 1, 20, 9, 8, 1};
+        session.tick();
+    };
+
+    EXPECT_EQ(session.filter().outcome, FilterRunOutcome::Filtered);
+    EXPECT_EQ(session.indicators().referenceResult, "456") << "the countdown moved on";
+    for (const auto& line : session.chip().result().codes()) {
+        const int sum = (line[0] - '0') + (line[1] - '0') + (line[2] - '0');
+        ASSERT_EQ(sum, 6) << line << ": judged against the issue the run started for (123)";
+    }
+    EXPECT_EQ(session.chip().result().size(), 28);
 }
 
 TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {

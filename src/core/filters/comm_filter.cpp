@@ -33,7 +33,7 @@ std::optional<TCCFltSet> parseRow(std::string_view line) {
 
 }  // namespace
 
-bool TCommFilter::ParseSettings() {
+bool TCommFilter::ParseSettings(const FilterContext& context) {
     Prepared = false;
     rows_.clear();
     columns_.clear();
@@ -42,7 +42,7 @@ bool TCommFilter::ParseSettings() {
         if (!row) return false;
         row->countsTowardTotal = listed(ToleranceRows, row->item);
         Column column{number::findIndicator(row->item), {}};
-        if (column.id) column.values = number::indicatorColumn(*column.id, context().indicators);
+        if (column.id) column.values = number::indicatorColumn(*column.id, context.indicators);
         rows_.push_back(std::move(*row));
         columns_.push_back(column);
     }
@@ -53,7 +53,8 @@ int TCommFilter::valueOf(size_t row, std::string_view code) const {
     const Column& column = columns_[row];
     if (!column.id) return -1;
     int n = number::codeNumber(code);
-    return n >= 0 ? column.values[static_cast<size_t>(n)] : number::indicatorValue(*column.id, code, context().indicators);
+    // A text that is not a code has a value that no draw changes.
+    return n >= 0 ? column.values[static_cast<size_t>(n)] : number::indicatorValue(*column.id, code, number::emptyContext());
 }
 
 int TCommFilter::CountFailures(std::string_view code) const {

@@ -31,7 +31,7 @@ public:
 
     const std::vector<TCCFltSet>& rows() const { return rows_; }
 
-    bool ParseSettings() override;
+    bool ParseSettings(const FilterContext& context) override;
     int CountFailures(std::string_view code) const override;
     void DebugCheck(std::string_view code, bool showAll, TDebugResult& result) const override;
 

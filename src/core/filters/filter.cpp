@@ -6,8 +6,6 @@
 
 namespace cf::filters {
 
-const FilterContext TFilter::kNoContext{};
-
 namespace {
 
 [[noreturn]] void unavailable(const std::string& name) {
@@ -24,18 +22,17 @@ void TFilter::DebugCheck(std::string_view, bool, TDebugResult&) const {
     unavailable(Name);
 }
 
-bool TFilter::ParseSettings() {
+bool TFilter::ParseSettings(const FilterContext&) {
     unavailable(Name);
 }
 
 bool TFilter::Prepare(const FilterContext& context) {
     if (trimBlanks(Settings).empty()) return false;
-    context_ = &context;
     HasOwnTolerance = false;
     OwnMin = 0;
     OwnMax = 0;
     Prepared = true;
-    return ParseSettings();
+    return ParseSettings(context);
 }
 
 bool TFilter::ParseOwnTolerance(std::string_view line) {

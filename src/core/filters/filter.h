@@ -45,24 +45,22 @@ public:
     virtual int CountFailures(std::string_view code) const;
     // One row per condition (failing ones only unless showAll).
     virtual void DebugCheck(std::string_view code, bool showAll, TDebugResult& result) const;
-    // Turns Settings into the kind's conditions; false when invalid.
-    virtual bool ParseSettings();
+    // Turns Settings into the kind's conditions, working out once whatever
+    // they take from the context; false when invalid. The context is not
+    // kept: a prepared filter judges codes on its own.
+    virtual bool ParseSettings(const FilterContext& context);
 
     // 0 passes, 1 fails, kRemoveAtOnce; the raw count when not Prepared.
     int Check(std::string_view code) const { return Prepared ? ApplyOwnTolerance(CountFailures(code)) : CountFailures(code); }
     // Once before a run; false for an empty or invalid settings text.
     bool Prepare(const FilterContext& context);
+    // A context made for the call alone is a mistake in waiting: the history
+    // it names must outlive the preparation.
+    bool Prepare(FilterContext&&) = delete;
     bool ParseOwnTolerance(std::string_view line);
     int ApplyOwnTolerance(int count) const;
     // The per-filter check of validation, with its verdict and range text.
     void Diagnose(std::string_view code, bool showAll, TDebugResult& result) const;
-
-protected:
-    const FilterContext& context() const { return *context_; }
-
-private:
-    const FilterContext* context_ = &kNoContext;
-    static const FilterContext kNoContext;
 };
 
 }  // namespace cf::filters

@@ -13,4 +13,10 @@ struct FilterContext {
     std::filesystem::path programFolder;
 };
 
+// No issue, no history, no program folder.
+inline const FilterContext& noFilterContext() {
+    static const FilterContext none;
+    return none;
+}
+
 }  // namespace cf::filters

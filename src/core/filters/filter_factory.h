@@ -53,6 +53,7 @@ public:
 
     // Prepares every filter in order; an invalid one asks whether to go on.
     bool PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask);
+    bool PrepareAll(FilterContext&&, const InvalidFilterQuestion&) = delete;
     bool IsRemoved(std::string_view code) const { return removedUnderTotal(filters_, code, TotalMin, TotalMax); }
 
     // Writes every filter's settings into section "过滤", key by key,

@@ -17,7 +17,7 @@ public:
 
     int CountFailures(std::string_view) const override { return 0; }
     void DebugCheck(std::string_view, bool, TDebugResult&) const override {}
-    bool ParseSettings() override { return true; }
+    bool ParseSettings(const FilterContext&) override { return true; }
 
     // Reads the "E|" and "S|" header lines off Lines; false when the text or
     // what is left of it is empty.

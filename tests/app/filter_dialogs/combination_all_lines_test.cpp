@@ -38,7 +38,7 @@ TEST(CombinationAllLines, EveryLineRemovesTheReferenceCode) {
         for (const std::string& line : c.lines) {
             auto filter = filters::createFilterByName(c.filter);
             filter->Settings = line;
-            ASSERT_TRUE(filter->Prepare({})) << line;
+            ASSERT_TRUE(filter->Prepare(cf::filters::noFilterContext())) << line;
             EXPECT_EQ(filter->Check("907"), 1) << line;
         }
     }

@@ -32,7 +32,7 @@ void expectReadable(std::string_view name, const std::vector<std::string>& lines
     for (const std::string& line : lines) {
         auto filter = filters::createFilterByName(name);
         filter->Settings = line;
-        EXPECT_TRUE(filter->ParseSettings()) << line;
+        EXPECT_TRUE(filter->ParseSettings(cf::filters::noFilterContext())) << line;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(ValueAllLines, ScaleCaptionsDescribeTheSetsOfTheSelectedIssue) {
     for (const auto& item : scaleItems()) {
         auto filter = filters::createFilterByName("比例过滤");
         filter->Settings = "K|" + std::string(item.key) + "|" + std::string(scaleRatios()[5]);
-        EXPECT_TRUE(filter->ParseSettings()) << item.key;
+        EXPECT_TRUE(filter->ParseSettings(cf::filters::noFilterContext())) << item.key;
     }
 }
 

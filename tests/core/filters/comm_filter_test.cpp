@@ -46,19 +46,19 @@ TEST(CommFilter, HistoryRowsReadTheContext) {
 TEST(CommFilter, ParsesTwoDigitMaximaAndRefusesBadNumbers) {
     TCommFilter f;
     f.Settings = "遗漏总值:0-95;";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     EXPECT_EQ(f.rows()[0].max, 95);
     f.Settings = "遗漏总值:0-;";
-    EXPECT_FALSE(f.Prepare({})) << "an empty maximum";
+    EXPECT_FALSE(f.Prepare(noFilterContext())) << "an empty maximum";
     f.Settings = "和数值:10-175;";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     EXPECT_EQ(f.rows()[0].max, 17) << "at most two characters";
 }
 
 TEST(CommFilter, DebugRowsShowEachRange) {
     TCommFilter f;
     f.Settings = "和数值:10-17;跨度值:3-7;";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     TDebugResult r;
     f.Diagnose("456", true, r);
     ASSERT_EQ(r.Items.size(), 2u);

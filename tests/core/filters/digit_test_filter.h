@@ -13,7 +13,7 @@ class DigitFilter : public TSupFilter {
 public:
     DigitFilter() : TSupFilter("数字测试") {}
 
-    bool ParseSettings() override { return parseConditionLines(); }
+    bool ParseSettings(const FilterContext&) override { return parseConditionLines(); }
     int CountFailures(std::string_view code) const override {
         int failed = 0;
         for (const auto& c : conditions_) failed += fails(c, code);

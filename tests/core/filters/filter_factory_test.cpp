@@ -32,10 +32,10 @@ TEST_F(FactoryTest, PrepareAllAsksForEveryInvalidFilterAndStopsOnNo) {
     factory_.CreateFilter("常规过滤").Settings = "和数值:x-1;";
     factory_.CreateFilter("个数过滤");
     std::vector<std::string> asked;
-    EXPECT_TRUE(factory_.PrepareAll({}, [&](const std::string& q) { asked.push_back(q); return true; }));
+    EXPECT_TRUE(factory_.PrepareAll(noFilterContext(), [&](const std::string& q) { asked.push_back(q); return true; }));
     EXPECT_EQ(asked, (std::vector<std::string>{"常规过滤 过滤条件设置错误，忽略并继续吗？",
                                                "个数过滤 过滤条件设置错误，忽略并继续吗？"}));
-    EXPECT_FALSE(factory_.PrepareAll({}, [](const std::string&) { return false; }));
+    EXPECT_FALSE(factory_.PrepareAll(noFilterContext(), [](const std::string&) { return false; }));
 }
 
 TEST_F(FactoryTest, SavesIntoTheFileInPlace) {
@@ -68,7 +68,7 @@ TEST_F(FactoryTest, IsRemovedUsesTheLoadedRange) {
     cf::test::writeBytes(file_, base::utf8ToGbk("[过滤]\r\n常规过滤=和数值:10-17;跨度值:3-7;\r\n[容错]\r\n总容错=Y\r\n"
                                                  "Min=1\r\nMax=1\r\n设置容错=和数值|跨度值|\r\n"));
     factory_.LoadFromFile(file_);
-    ASSERT_TRUE(factory_.PrepareAll({}, [](const std::string&) { return false; }));
+    ASSERT_TRUE(factory_.PrepareAll(noFilterContext(), [](const std::string&) { return false; }));
     EXPECT_TRUE(factory_.IsRemoved("357")) << "fails no row: below the minimum";
     EXPECT_FALSE(factory_.IsRemoved("456"));
     EXPECT_TRUE(factory_.IsRemoved("000"));

@@ -2,12 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "core/filters/filter_kinds.h"
 #include "core/filters/settings_text.h"
+#include "core/number/code.h"
 #include "core/filters/total_tolerance.h"
 #include "digit_test_filter.h"
 
 namespace cf::filters {
 namespace {
+
+// A context made for one call would leave the filter with a dangling history.
+template <class Context>
+concept PreparableWith = requires(TFilter& f, Context&& c) { f.Prepare(std::forward<Context>(c)); };
+static_assert(!PreparableWith<FilterContext>);
+static_assert(PreparableWith<const FilterContext&>);
+
+// What each code fails, for the 1000 codes.
+std::vector<int> failuresOfAllCodes(const TFilter& f) {
+    std::vector<int> counts;
+    for (int n = 0; n < number::kCodeCount; ++n) counts.push_back(f.CountFailures(number::codeText(n)));
+    return counts;
+}
+
+TEST(Filter, APreparedFilterJudgesWithoutItsContext) {
+    struct Case {
+        const char* kind;
+        const char* settings;
+    };
+    const Case cases[] = {
+        {"历史开奖", "D|R|所有开奖:所有"},
+        {"振幅过滤", "K|和数值:0"},
+        {"遗漏总值", "K|YYY|数字遗漏总值:0,1,2"},
+        {"常规过滤", "遗传值:0-1;"},
+    };
+    for (const auto& c : cases) {
+        std::vector<number::Draw> draws = {{"240101001", "123", "", "2024-01-01 10:00:00"},
+                                           {"240101002", "456", "", "2024-01-01 10:10:00"}};
+        number::IndicatorContext indicators{"240101003", "456", draws, 1};
+        auto filter = createFilterByName(c.kind);
+        filter->Settings = c.settings;
+        const FilterContext context{indicators, {}};
+        ASSERT_TRUE(filter->Prepare(context)) << c.kind;
+        const auto before = failuresOfAllCodes(*filter);
+
+        // Another issue selected and the history rewritten after preparing.
+        draws[0].result = draws[1].result = "999";
+        indicators.referenceResult = "999";
+        indicators.selectedIssue = "240101009";
+        EXPECT_EQ(failuresOfAllCodes(*filter), before) << c.kind;
+    }
+}
 
 using test::DigitFilter;
 
@@ -49,36 +95,36 @@ const char* const kFailing[] = {"000", "100", "120", "123", "234"};
 TEST(FilterCheck, OwnToleranceIsAClosedRangeOfFailedConditions) {
     DigitFilter f;
     f.Settings = "E|1-2;D|1;D|2;D|3;D|4";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     const int expected[] = {1, 0, 0, 1, 1};
     for (int n = 0; n <= 3; ++n) EXPECT_EQ(f.Check(kFailing[n]), expected[n]) << "failing " << n;
 
     f.Settings = "D|1;D|2;D|3;D|4";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     EXPECT_FALSE(f.HasOwnTolerance) << "Prepare resets the own tolerance";
     EXPECT_EQ(f.Check("000"), 0);
     EXPECT_EQ(f.Check("100"), 1);
 
     f.Settings = "E|3-1;D|1";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     for (const char* code : kFailing) EXPECT_EQ(f.Check(code), 1) << "min above max always fails";
 }
 
 TEST(FilterCheck, PrepareRefusesEmptyAndUnreadableSettings) {
     DigitFilter f;
     f.Settings = "   ";
-    EXPECT_FALSE(f.Prepare({}));
+    EXPECT_FALSE(f.Prepare(noFilterContext()));
     EXPECT_FALSE(f.Prepared);
     f.Settings = "D|1;X|2";
-    EXPECT_FALSE(f.Prepare({}));
+    EXPECT_FALSE(f.Prepare(noFilterContext()));
     EXPECT_EQ(f.ApplyOwnTolerance(kRemoveAtOnce), kRemoveAtOnce);
 }
 
 TEST(FilterCheck, PlaceholderFailsToPrepareEmptyAndThrowsOtherwise) {
     TFilter placeholder("未知过滤");
-    EXPECT_FALSE(placeholder.Prepare({}));
+    EXPECT_FALSE(placeholder.Prepare(noFilterContext()));
     placeholder.Settings = "D|1";
-    EXPECT_THROW(placeholder.Prepare({}), FilterError);
+    EXPECT_THROW(placeholder.Prepare(noFilterContext()), FilterError);
     EXPECT_THROW(placeholder.CountFailures("123"), FilterError);
 }
 
@@ -101,7 +147,7 @@ FilterList threeFilters(bool counted[3]) {
     for (int i = 0; i < 3; ++i) {
         auto f = std::make_unique<DigitFilter>();
         f->Settings = "D|" + std::to_string(i + 1);
-        EXPECT_TRUE(f->Prepare({}));
+        EXPECT_TRUE(f->Prepare(noFilterContext()));
         f->InTotalTolerance = counted[i];
         filters.push_back(std::move(f));
     }
@@ -135,7 +181,7 @@ TEST(TotalToleranceJudge, AFilterOutsideTheTotalRemovesAtOnce) {
 TEST(Diagnose, VerdictAndRangeText) {
     DigitFilter f;
     f.Settings = "E|1-2;D|1;D|2;D|3";
-    ASSERT_TRUE(f.Prepare({}));
+    ASSERT_TRUE(f.Prepare(noFilterContext()));
     TDebugResult r;
     f.Diagnose("120", false, r);
     EXPECT_EQ(r.FltName, "数字测试");

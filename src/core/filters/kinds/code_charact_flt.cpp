@@ -36,8 +36,8 @@ std::optional<TCodeCharactSet> TCodeCharactFlt::readBody(std::string_view body) 
 }
 
 // A history feature is found once, at the selected issue.
-bool TCodeCharactFlt::resolve(TCodeCharactSet& r) const {
-    const auto& indicators = context().indicators;
+bool TCodeCharactFlt::resolve(TCodeCharactSet& r, const FilterContext& context) const {
+    const auto& indicators = context.indicators;
     const bool codeOnly = number::isCodeOnlyFeature(r.feature);
     const auto history =
         codeOnly ? number::HistoryFeature() : number::HistoryFeature::at(r.id, indicators.selectedIssue, indicators);

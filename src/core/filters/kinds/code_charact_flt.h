@@ -29,7 +29,7 @@ public:
 
 protected:
     std::optional<TCodeCharactSet> readBody(std::string_view body) const override;
-    bool resolve(TCodeCharactSet& r) const override;
+    bool resolve(TCodeCharactSet& r, const FilterContext& context) const override;
     LineMatch match(const TCodeCharactSet& r, int codeNumber) const override;
     std::string valueText(const TCodeCharactSet& r, int codeNumber) const override;
 };

@@ -32,7 +32,7 @@ protected:
     // Reads the two parts of the head into the record; false when it cannot.
     virtual bool readHead(std::string_view left, std::string_view right, Record& r) const = 0;
     // Fills r.codeValues; false when the run's context cannot give them.
-    virtual bool fillValues(Record& r) const = 0;
+    virtual bool fillValues(Record& r, const number::IndicatorContext& ctx) const = 0;
 
     // codeValues[n] := valueOf(n) for every code number.
     template <class ValueOf>
@@ -51,7 +51,7 @@ protected:
         return r;
     }
 
-    bool resolve(Record& r) const override { return fillValues(r); }
+    bool resolve(Record& r, const FilterContext& context) const override { return fillValues(r, context.indicators); }
 
     LineMatch match(const Record& r, int codeNumber) const override {
         return r.list.contains(valueOf(r, codeNumber)) ? LineMatch::Matches : LineMatch::Misses;

@@ -41,10 +41,10 @@ public:
 
     // At least one condition line; a filter whose settings cannot be read
     // keeps no condition.
-    bool ParseSettings() override {
+    bool ParseSettings(const FilterContext& context) override {
         failures_.fill(0);
         keepLines_ = 0;
-        if (!parseConditionLines() || records_.empty() || !resolveAll()) {
+        if (!parseConditionLines() || records_.empty() || !resolveAll(context)) {
             records_.clear();
             return false;
         }
@@ -73,7 +73,7 @@ protected:
     virtual std::optional<Record> readBody(std::string_view body) const = 0;
     // Once per preparation, after every line was read: what depends on the
     // run's context. False when the record cannot be used.
-    virtual bool resolve(Record&) const { return true; }
+    virtual bool resolve(Record&, const FilterContext&) const { return true; }
     virtual LineMatch match(const Record& record, int codeNumber) const = 0;
     // The code's value for the line, as the check rows show it.
     virtual std::string valueText(const Record& record, int codeNumber) const = 0;
@@ -90,9 +90,9 @@ private:
         return true;
     }
 
-    bool resolveAll() {
+    bool resolveAll(const FilterContext& context) {
         for (Record& r : records_)
-            if (!resolve(r)) return false;
+            if (!resolve(r, context)) return false;
         return true;
     }
 

@@ -39,8 +39,7 @@ bool THisCountExFlt::readHead(std::string_view left, std::string_view right, THi
     return true;
 }
 
-bool THisCountExFlt::fillValues(THisCountSet& r) const {
-    const auto& ctx = context().indicators;
+bool THisCountExFlt::fillValues(THisCountSet& r, const number::IndicatorContext& ctx) const {
     if (!hasDrawBefore(ctx) || !hasReferenceResult(ctx)) return false;
     auto sets = groupSets(r.group, ctx);
     r.first = std::move(sets[0]);

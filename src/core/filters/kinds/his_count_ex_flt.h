@@ -27,7 +27,7 @@ public:
 
 protected:
     bool readHead(std::string_view left, std::string_view right, THisCountSet& r) const override;
-    bool fillValues(THisCountSet& r) const override;
+    bool fillValues(THisCountSet& r, const number::IndicatorContext& ctx) const override;
 };
 
 }  // namespace cf::filters

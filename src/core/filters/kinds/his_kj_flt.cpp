@@ -29,8 +29,8 @@ std::optional<THisKjtSet> THisKjFlt::readBody(std::string_view body) const {
 }
 
 // The window's values are read once, for the selected issue.
-bool THisKjFlt::resolve(THisKjtSet& r) const {
-    const auto& ctx = context().indicators;
+bool THisKjFlt::resolve(THisKjtSet& r, const FilterContext& context) const {
+    const auto& ctx = context.indicators;
     if (!hasDrawBefore(ctx)) return false;
     r.matched = codesMatchingAny(r.matchKind, number::recentDrawValues(ctx.selectedIssue, r.useTry, r.window, ctx));
     return true;

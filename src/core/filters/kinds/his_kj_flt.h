@@ -31,7 +31,7 @@ public:
 
 protected:
     std::optional<THisKjtSet> readBody(std::string_view body) const override;
-    bool resolve(THisKjtSet& r) const override;
+    bool resolve(THisKjtSet& r, const FilterContext& context) const override;
     LineMatch match(const THisKjtSet& r, int codeNumber) const override;
     // "符合" when it matches, else "不符合".
     std::string valueText(const THisKjtSet& r, int codeNumber) const override;

@@ -13,7 +13,7 @@ bool TInheritFlt::readHead(std::string_view left, std::string_view right, TInher
     return true;
 }
 
-bool TInheritFlt::fillValues(TInheritSet& r) const {
+bool TInheritFlt::fillValues(TInheritSet& r, const number::IndicatorContext&) const {
     fillEach(r, [&r](int n) { return number::inheritance(r.inheritance, r.reference, number::codeText(n)); });
     return true;
 }

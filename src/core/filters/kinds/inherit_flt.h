@@ -24,7 +24,7 @@ public:
 
 protected:
     bool readHead(std::string_view left, std::string_view right, TInheritSet& r) const override;
-    bool fillValues(TInheritSet& r) const override;
+    bool fillValues(TInheritSet& r, const number::IndicatorContext& ctx) const override;
 };
 
 }  // namespace cf::filters

@@ -54,8 +54,8 @@ protected:
         return r;
     }
 
-    bool resolve(Record& r) const override {
-        r.column.fill(this->context().indicators);
+    bool resolve(Record& r, const FilterContext& context) const override {
+        r.column.fill(context.indicators);
         return true;
     }
 

@@ -33,8 +33,7 @@ bool TMissSumFlt::readHead(std::string_view left, std::string_view right, TMissS
     return true;
 }
 
-bool TMissSumFlt::fillValues(TMissSumSet& r) const {
-    const auto& ctx = context().indicators;
+bool TMissSumFlt::fillValues(TMissSumSet& r, const number::IndicatorContext& ctx) const {
     if (!hasDrawBefore(ctx)) return false;
     const MissCounts counts = missCounts(r.missKind, ctx);
     fillEach(r, [&](int n) {

@@ -24,7 +24,7 @@ public:
 
 protected:
     bool readHead(std::string_view left, std::string_view right, TMissSumSet& r) const override;
-    bool fillValues(TMissSumSet& r) const override;
+    bool fillValues(TMissSumSet& r, const number::IndicatorContext& ctx) const override;
 };
 
 }  // namespace cf::filters

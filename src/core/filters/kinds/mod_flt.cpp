@@ -28,8 +28,8 @@ std::optional<TModSet> TModFlt::readBody(std::string_view body) const {
                    .list = read->list};
 }
 
-bool TModFlt::resolve(TModSet& r) const {
-    r.column.fill(context().indicators);
+bool TModFlt::resolve(TModSet& r, const FilterContext& context) const {
+    r.column.fill(context.indicators);
     return true;
 }
 

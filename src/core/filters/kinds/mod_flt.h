@@ -26,7 +26,7 @@ public:
 
 protected:
     std::optional<TModSet> readBody(std::string_view body) const override;
-    bool resolve(TModSet& r) const override;
+    bool resolve(TModSet& r, const FilterContext& context) const override;
     LineMatch match(const TModSet& r, int codeNumber) const override;
     std::string valueText(const TModSet& r, int codeNumber) const override;
 };

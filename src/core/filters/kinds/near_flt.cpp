@@ -14,8 +14,7 @@ bool TNearFlt::readHead(std::string_view left, std::string_view right, TNearSet&
     return true;
 }
 
-bool TNearFlt::fillValues(TNearSet& r) const {
-    const auto& ctx = context().indicators;
+bool TNearFlt::fillValues(TNearSet& r, const number::IndicatorContext& ctx) const {
     if (!hasReferenceResult(ctx)) return false;
     const std::string& reference = ctx.referenceResult;
     fillEach(r, [&](int n) { return number::adjacentIssueValue(r.adjacent, number::codeText(n), reference); });

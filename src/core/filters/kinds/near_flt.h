@@ -22,7 +22,7 @@ public:
 
 protected:
     bool readHead(std::string_view left, std::string_view right, TNearSet& r) const override;
-    bool fillValues(TNearSet& r) const override;
+    bool fillValues(TNearSet& r, const number::IndicatorContext& ctx) const override;
 };
 
 }  // namespace cf::filters

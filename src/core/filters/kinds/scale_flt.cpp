@@ -82,10 +82,10 @@ std::optional<TScaleSet> TScaleFlt::readBody(std::string_view body) const {
 }
 
 // The history sets are taken once, for the selected issue.
-bool TScaleFlt::resolve(TScaleSet& r) const {
+bool TScaleFlt::resolve(TScaleSet& r, const FilterContext& context) const {
     const Key& key = *findKey(r.key);
     DigitSets sets{std::string(key.sets[0]), std::string(key.sets[1]), std::string(key.sets[2])};
-    if (key.sets[0].empty()) sets = historySets(key.name, context().indicators);
+    if (key.sets[0].empty()) sets = historySets(key.name, context.indicators);
     r.first = std::move(sets[0]);
     r.second = std::move(sets[1]);
     r.third = std::move(sets[2]);

@@ -29,7 +29,7 @@ public:
 
 protected:
     std::optional<TScaleSet> readBody(std::string_view body) const override;
-    bool resolve(TScaleSet& r) const override;
+    bool resolve(TScaleSet& r, const FilterContext& context) const override;
     LineMatch match(const TScaleSet& r, int codeNumber) const override;
     std::string valueText(const TScaleSet& r, int codeNumber) const override;
 };

@@ -4,10 +4,10 @@ namespace cf::filters {
 
 TSwingFlt::TSwingFlt() : ItemValueFilter("振幅过滤") {}
 
-bool TSwingFlt::resolve(TSwingValSet& r) const {
-    const auto& indicators = context().indicators;
+bool TSwingFlt::resolve(TSwingValSet& r, const FilterContext& context) const {
+    const auto& indicators = context.indicators;
     r.referenceValue = r.column.valueOf(indicators.referenceResult, indicators);
-    return ItemValueFilter::resolve(r);
+    return ItemValueFilter::resolve(r, context);
 }
 
 std::optional<int> TSwingFlt::codeValue(const TSwingValSet& r, int codeNumber) const {

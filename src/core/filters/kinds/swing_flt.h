@@ -17,7 +17,7 @@ public:
     TSwingFlt();
 
 protected:
-    bool resolve(TSwingValSet& r) const override;
+    bool resolve(TSwingValSet& r, const FilterContext& context) const override;
     std::optional<int> codeValue(const TSwingValSet& r, int codeNumber) const override;
 };
 

@@ -31,8 +31,8 @@ std::optional<TXDFltSet> TXDBigSmallFlt::readBody(std::string_view body) const {
                      .place = static_cast<int>(place)};
 }
 
-bool TXDBigSmallFlt::resolve(TXDFltSet& r) const {
-    r.column.fill(context().indicators);
+bool TXDBigSmallFlt::resolve(TXDFltSet& r, const FilterContext& context) const {
+    r.column.fill(context.indicators);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
 
 protected:
     std::optional<TXDFltSet> readBody(std::string_view body) const override;
-    bool resolve(TXDFltSet& r) const override;
+    bool resolve(TXDFltSet& r, const FilterContext& context) const override;
     LineMatch match(const TXDFltSet& r, int codeNumber) const override;
     // The place letter of the item's digit, ":" and the digit, e.g. "H:9".
     std::string valueText(const TXDFltSet& r, int codeNumber) const override;
