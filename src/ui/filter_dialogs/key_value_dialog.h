@@ -1,10 +1,10 @@
 #pragma once
 // The layout most filter dialogs share: a condition body made of a key
-// (one or more parts, joined by "|") and the ticked values of a value
-// selection frame: key ":" values, e.g. 和数值:1,2,3 or 最大数|H:9.
-// Each part is a control of the kind (an item list, a position list, tick
-// boxes, a choice) that reads and shows its piece of the key; changing a
-// part can refill the values.
+// (one or more parts) and the ticked values of a value selection frame,
+// the fields of the kind's codec in that order (key ":" values, e.g.
+// 和数值:1,2,3 or 最大数|H:9). Each part is a control of the kind (an item
+// list, a position list, tick boxes, a choice) that reads and shows its
+// field; changing a part can refill the values.
 
 #include <functional>
 #include <optional>
