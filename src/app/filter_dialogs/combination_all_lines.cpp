@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/filter_dialogs/remove_line.h"
 #include "core/number/code.h"
 #include "core/number/matching.h"
 
@@ -20,7 +21,7 @@ std::vector<std::string> subAllLines(std::string_view referenceResult) {
     for (std::string_view mask : kMasks) {
         for (std::string_view direction : {"LR/", "RL/"}) {
             const std::string key = std::string(direction) + std::string(mask);
-            lines.push_back("D|" + key + ":Sub=" + std::to_string(number::maskDifference(referenceResult, key)));
+            lines.push_back(removeLine("差值组合", {key, "Sub", std::to_string(number::maskDifference(referenceResult, key))}));
         }
     }
     return lines;
@@ -30,7 +31,8 @@ std::vector<std::string> sumEndAllLines(std::string_view referenceResult) {
     std::vector<std::string> lines;
     if (!number::isValidCode(referenceResult)) return lines;
     for (std::string_view mask : kMasks)
-        lines.push_back("D|" + std::string(mask) + ":Sum=" + std::to_string(number::maskSum(referenceResult, mask)));
+        lines.push_back(
+            removeLine("合值组合", {std::string(mask), "Sum", std::to_string(number::maskSum(referenceResult, mask))}));
     return lines;
 }
 

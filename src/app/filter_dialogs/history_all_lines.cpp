@@ -10,14 +10,6 @@
 
 namespace cf::app {
 
-namespace {
-
-std::string joined(std::string_view left, std::string_view right) {
-    return std::string(left) + "|" + std::string(right);
-}
-
-}  // namespace
-
 std::vector<std::string> missSumAllLines(const number::IndicatorContext& ctx) {
     // Counted before the reference draw, as the miss total stood when it was
     // drawn: the issue one below the selected one would count the reference
@@ -27,9 +19,9 @@ std::vector<std::string> missSumAllLines(const number::IndicatorContext& ctx) {
     std::vector<std::string> lines;
     for (std::string_view kind : kMissSumKinds)
         for (std::string_view mask : kPositionMasks)
-            lines.push_back(
-                removeLine(joined(mask, kind),
-                           std::to_string(number::MissTotal(kind, reference->issue, ctx.referenceResult, mask, ctx))));
+            lines.push_back(removeLine(
+                "遗漏总值", {std::string(mask), std::string(kind),
+                             std::to_string(number::MissTotal(kind, reference->issue, ctx.referenceResult, mask, ctx))}));
     return lines;
 }
 
@@ -39,9 +31,9 @@ std::vector<std::string> nearAllLines(const number::IndicatorContext& ctx) {
     std::vector<std::string> lines;
     for (std::string_view kind : kNearKinds)
         for (std::string_view position : kPositionNames) {
-            const std::string item = joined(kind, position);
-            lines.push_back(
-                removeLine(item, std::to_string(number::AdjacentIssueValue(ctx.referenceResult, before, item))));
+            const std::string item = std::string(kind) + "|" + std::string(position);
+            lines.push_back(removeLine("邻期组合", {std::string(kind), std::string(position),
+                                                    std::to_string(number::AdjacentIssueValue(ctx.referenceResult, before, item))}));
         }
     return lines;
 }
@@ -52,8 +44,9 @@ std::vector<std::string> changeAllLines(const number::IndicatorContext& ctx) {
     std::vector<std::string> lines;
     for (std::string_view mode : kChangeModes)
         for (std::string_view type : kChangeTypes)
-            lines.push_back(removeLine(joined(mode, type), type == "2D" ? number::twoDigitForm(reference, mode)
-                                                                        : number::oneDigitForm(reference, mode)));
+            lines.push_back(removeLine("3D变换", {std::string(mode), std::string(type),
+                                                  type == "2D" ? number::twoDigitForm(reference, mode)
+                                                               : number::oneDigitForm(reference, mode)}));
     return lines;
 }
 

@@ -20,7 +20,7 @@ std::vector<std::string> ClassValueLines(std::string_view kind, const std::vecto
     std::vector<std::string> lines;
     for (std::string_view item : items) {
         const int value = classes->classValue(number::IndicatorValue(item, ctx.referenceResult, ctx));
-        lines.push_back(removeLine(item, std::to_string(value)));
+        lines.push_back(removeLine(kind, {std::string(item), std::to_string(value)}));
     }
     return lines;
 }
@@ -35,7 +35,7 @@ std::vector<std::string> FeatureLines(const std::vector<std::string_view>& featu
     std::vector<std::string> lines;
     for (std::string_view feature : features) {
         const std::string value = number::CodeFeature(issue, feature, ctx.referenceResult, ctx);
-        if (!value.empty()) lines.push_back(removeLine(feature, value));
+        if (!value.empty()) lines.push_back(removeLine("特征过滤", {std::string(feature), value}));
     }
     return lines;
 }

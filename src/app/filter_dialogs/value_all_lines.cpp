@@ -48,10 +48,11 @@ std::optional<int> valueOf(std::string_view item, std::string_view code, const n
 
 // "D|" item ":" value for every item with a value.
 template <class Value>
-std::vector<std::string> removeLines(const std::vector<std::string_view>& items, Value value) {
+std::vector<std::string> removeLines(std::string_view kind, const std::vector<std::string_view>& items, Value value) {
     std::vector<std::string> lines;
     for (std::string_view item : items)
-        if (const std::optional<int> v = value(item)) lines.push_back(removeLine(item, std::to_string(*v)));
+        if (const std::optional<int> v = value(item))
+            lines.push_back(removeLine(kind, {std::string(item), std::to_string(*v)}));
     return lines;
 }
 
@@ -102,16 +103,16 @@ std::vector<std::string> swingValues(std::string_view item) {
 std::vector<std::string> remainderTexts(int divisor) { return numberTexts(0, divisor - 1); }
 
 std::vector<std::string> itemDelAllLines(std::string_view code, const number::IndicatorContext& atIssue) {
-    return removeLines(itemDelItems(), [&](std::string_view item) { return valueOf(item, code, atIssue); });
+    return removeLines("单值排除", itemDelItems(), [&](std::string_view item) { return valueOf(item, code, atIssue); });
 }
 
 std::vector<std::string> countAllLines(const number::IndicatorContext& ctx) {
-    return removeLines(countItems(), [&](std::string_view item) { return valueOf(item, ctx.referenceResult, ctx); });
+    return removeLines("个数过滤", countItems(), [&](std::string_view item) { return valueOf(item, ctx.referenceResult, ctx); });
 }
 
 std::vector<std::string> swingAllLines(const number::IndicatorContext& ctx) {
     const std::string before = resultBeforeReference(ctx);
-    return removeLines(swingItems(), [&](std::string_view item) -> std::optional<int> {
+    return removeLines("振幅过滤", swingItems(), [&](std::string_view item) -> std::optional<int> {
         const auto now = valueOf(item, ctx.referenceResult, ctx);
         const auto then = valueOf(item, before, ctx);
         if (!now || !then) return std::nullopt;
@@ -124,7 +125,8 @@ std::vector<std::string> modAllLines(const number::IndicatorContext& ctx) {
     for (int divisor = kFirstDivisor; divisor <= kLastDivisor; ++divisor) {
         for (std::string_view item : modItems()) {
             if (const auto value = valueOf(item, ctx.referenceResult, ctx))
-                lines.push_back(removeLine(std::string(item) + "/" + std::to_string(divisor), std::to_string(*value % divisor)));
+                lines.push_back(removeLine("余数过滤", {std::string(item), std::to_string(divisor),
+                                                       std::to_string(*value % divisor)}));
         }
     }
     return lines;

@@ -86,11 +86,6 @@ void TFltBaseSupForm::refreshTolerance() {
     super_.max->setEnabled(super);
 }
 
-bool TFltBaseSupForm::CheckRange(int min, int max, bool warn) const {
-    if (max < min && warn) context().dialogs.warning("对不起，最小范围值不能最大范围值，请重新设置！");
-    return max >= min;
-}
-
 std::string TFltBaseSupForm::GetSettingsText() const {
     return app::composeDialogSettings({own_.fields(), super_.fields(), GetConditionLines()}, super_.tick->isEnabled());
 }

@@ -20,8 +20,6 @@ class TFltBaseSupForm : public TfrmFltBase {
 public:
     TFltBaseSupForm(const app::FilterDialogContext& context, int helpContext, QWidget* parent = nullptr);
 
-    // Warns when `warn` and max < min; true when the range is usable.
-    bool CheckRange(int min, int max, bool warn) const;
     virtual std::vector<std::string> GetConditionLines() const = 0;
     virtual void SetConditionLines(const std::vector<std::string>& lines) = 0;
 

@@ -21,9 +21,9 @@ ChoiceOptions ownChoice(const QString& title, bool removeByDefault, const QStrin
     return choice;
 }
 
-TFltSupBaseForm::TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,
-                                 QWidget* parent)
-    : TFltSupForm(context, helpContext, parent) {
+TFltSupBaseForm::TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext,
+                                 const filters::ConditionCodec& codec, const ChoiceOptions& choice, QWidget* parent)
+    : TFltSupForm(context, helpContext, parent), codec_(codec) {
     auto* group = new QGroupBox(choice.title, this);
     auto* row = new QHBoxLayout(group);
     rdbKeep_ = new QRadioButton(choice.keep, group);
@@ -47,5 +47,17 @@ void TFltSupBaseForm::ShowCondition(const std::string& line) {
     (!line.empty() && line.front() == 'D' ? rdbRemove_ : rdbKeep_)->setChecked(true);
     ShowConditionBody(line.size() > 2 ? line.substr(2) : std::string());
 }
+
+std::string TFltSupBaseForm::BuildConditionBody() {
+    const auto fields = conditionFields();
+    if (!fields) return {};
+    if (const auto broken = codec_.checkBuild(*fields)) {
+        context().dialogs.information(*broken);
+        return {};
+    }
+    return codec_.encodeBody(*fields);
+}
+
+void TFltSupBaseForm::ShowConditionBody(const std::string& body) { showConditionFields(codec_.fieldsOf(body)); }
 
 }  // namespace cf::ui

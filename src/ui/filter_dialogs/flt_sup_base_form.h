@@ -1,13 +1,18 @@
 #pragma once
 // TFltSupBaseForm: a condition list dialog whose lines start with "D|"
 // (remove the codes that match) or "K|" (keep only them), chosen with the
-// radio buttons "保留" and "滤除　符合条件的投注". The kinds build and show only
-// the body after those two characters.
+// radio buttons "保留" and "滤除　符合条件的投注". The kinds map their controls
+// to the fields of the body after those two characters and back; the kind's
+// codec writes and reads the body and refuses, with its message, a record
+// the kind may not write.
 //
 // By default the choice sits under "[过滤操作]", removing is chosen and the
 // list's note is hidden; dialogs with radio buttons of their own give their
 // captions, default and note instead.
 
+#include <optional>
+
+#include "core/filters/codecs/condition_codec.h"
 #include "ui/filter_dialogs/flt_sup_form.h"
 
 class QGroupBox;
@@ -33,16 +38,24 @@ ChoiceOptions ownChoice(const QString& title, bool removeByDefault = false, cons
 class TFltSupBaseForm : public TFltSupForm {
     Q_OBJECT
 public:
-    TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice = {},
-                    QWidget* parent = nullptr);
+    TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const filters::ConditionCodec& codec,
+                    const ChoiceOptions& choice = {}, QWidget* parent = nullptr);
 
     std::string BuildCondition() override;
     void ShowCondition(const std::string& line) override;
-    // Empty when the controls describe no body.
-    virtual std::string BuildConditionBody() = 0;
-    virtual void ShowConditionBody(const std::string& body) = 0;
+    // Empty when the controls describe no body, or one the codec refuses
+    // (its message then shown).
+    std::string BuildConditionBody();
+    void ShowConditionBody(const std::string& body);
+
+protected:
+    // The fields the controls describe; nothing when they describe none.
+    virtual std::optional<filters::BodyFields> conditionFields() = 0;
+    // Every field of the codec's format is there, empty when the body lacks it.
+    virtual void showConditionFields(const filters::BodyFields& fields) = 0;
 
 private:
+    const filters::ConditionCodec& codec_;
     QRadioButton* rdbKeep_ = nullptr;
     QRadioButton* rdbRemove_ = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "ui/filter_dialogs/key_value_dialog.h"
 
+#include "core/filters/codecs/kind_codecs.h"
+
 #include <QComboBox>
 #include <QVBoxLayout>
 
-#include "base/text_split.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -21,9 +22,9 @@ std::vector<Choice> choices(std::span<const std::string_view> texts) {
     return list;
 }
 
-KeyValueDialog::KeyValueDialog(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,
-                               QWidget* parent)
-    : TFltSupBaseForm(context, helpContext, choice, parent) {}
+KeyValueDialog::KeyValueDialog(const app::FilterDialogContext& context, int helpContext, std::string_view kind,
+                               const ChoiceOptions& choice, QWidget* parent)
+    : TFltSupBaseForm(context, helpContext, filters::kindCodec(kind), choice, parent) {}
 
 QComboBox* KeyValueDialog::addComboPart(const char* name, const QString& label, std::vector<Choice> list) {
     QComboBox* box = namedComboBox(name, {}, this);
@@ -65,20 +66,16 @@ void KeyValueDialog::refillValues() {
     values_->setValues(valuesOf_(key));
 }
 
-std::string KeyValueDialog::BuildConditionBody() {
-    const auto key = keyParts();
-    if (!key) return {};
-    std::string body;
-    for (const std::string& part : *key) body += (body.empty() ? "" : "|") + part;
-    return body + ":" + values_->text();
+std::optional<filters::BodyFields> KeyValueDialog::conditionFields() {
+    auto fields = keyParts();
+    if (fields) fields->push_back(values_->text());
+    return fields;
 }
 
-void KeyValueDialog::ShowConditionBody(const std::string& body) {
-    const size_t colon = body.find(':');
-    const std::vector<std::string> key = base::splitAt(std::string_view(body).substr(0, colon), '|');
-    for (size_t i = 0; i < parts_.size(); ++i) parts_[i].show(i < key.size() ? key[i] : std::string());
+void KeyValueDialog::showConditionFields(const filters::BodyFields& fields) {
+    for (size_t i = 0; i < parts_.size(); ++i) parts_[i].show(fields[i]);
     refillValues();
-    values_->setText(colon == std::string::npos ? std::string_view{} : std::string_view(body).substr(colon + 1));
+    values_->setText(fields[parts_.size()]);
 }
 
 }  // namespace cf::ui

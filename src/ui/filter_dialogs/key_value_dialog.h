@@ -1,10 +1,10 @@
 #pragma once
 // The layout most filter dialogs share: a condition body made of a key
-// (one or more parts, joined by "|") and the ticked values of a value
-// selection frame: key ":" values, e.g. 和数值:1,2,3 or 最大数|H:9.
-// Each part is a control of the kind (an item list, a position list, tick
-// boxes, a choice) that reads and shows its piece of the key; changing a
-// part can refill the values.
+// (one or more parts) and the ticked values of a value selection frame,
+// the fields of the kind's codec in that order (key ":" values, e.g.
+// 和数值:1,2,3 or 最大数|H:9). Each part is a control of the kind (an item
+// list, a position list, tick boxes, a choice) that reads and shows its
+// field; changing a part can refill the values.
 
 #include <functional>
 #include <optional>
@@ -23,8 +23,7 @@ namespace cf::ui {
 struct KeyPart {
     QWidget* widget = nullptr;
     // Nothing when the part describes no key. Called on every refill, so it
-    // shows no message: a dialog that must explain checks in
-    // BuildConditionBody.
+    // shows no message: what a record may not hold the kind's codec says.
     std::function<std::optional<std::string>()> read;
     std::function<void(const std::string&)> show;
 };
@@ -42,13 +41,14 @@ std::vector<Choice> choices(std::span<const std::string_view> texts);
 class KeyValueDialog : public TFltSupBaseForm {
     Q_OBJECT
 public:
-    KeyValueDialog(const app::FilterDialogContext& context, int helpContext, const ChoiceOptions& choice,
-                   QWidget* parent = nullptr);
-
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+    KeyValueDialog(const app::FilterDialogContext& context, int helpContext, std::string_view kind,
+                   const ChoiceOptions& choice, QWidget* parent = nullptr);
 
 protected:
+    // The key parts, then the ticked values.
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
+
     using ValuesOf = std::function<std::vector<std::string>(const std::vector<std::string>& key)>;
 
     // A labelled combo box part; changing it refills the values.

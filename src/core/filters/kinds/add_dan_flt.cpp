@@ -1,21 +1,14 @@
 #include "core/filters/kinds/add_dan_flt.h"
 
-#include "core/filters/kinds/body_text.h"
 #include "core/number/matching.h"
 
 namespace cf::filters {
 
 TAddDanFlt::TAddDanFlt() : DkFilter("加胆过滤") {}
 
-// "P:" three digits or "*"; "A:" any number of digits.
-std::optional<TAddDanSet> TAddDanFlt::readBody(std::string_view body) const {
-    const auto parts = splitBody(body, ':');
-    if (!parts || (parts->head != "P" && parts->head != "A")) return std::nullopt;
-    const bool positional = parts->head == "P";
-    const bool valid =
-        positional ? parts->tail.size() == 3 && onlyOf(parts->tail, kPatternChars) : onlyOf(parts->tail, kDigitChars);
-    if (!valid) return std::nullopt;
-    return TAddDanSet{.positional = positional, .digits = std::string(parts->tail)};
+// "P" or "A", the pattern or the banker digits.
+std::optional<TAddDanSet> TAddDanFlt::readBody(const BodyFields& f) const {
+    return TAddDanSet{.positional = f[0] == "P", .digits = f[1]};
 }
 
 LineMatch TAddDanFlt::match(const TAddDanSet& r, int codeNumber) const {

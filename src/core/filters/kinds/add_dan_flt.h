@@ -21,7 +21,7 @@ public:
     TAddDanFlt();
 
 protected:
-    std::optional<TAddDanSet> readBody(std::string_view body) const override;
+    std::optional<TAddDanSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TAddDanSet& r, int codeNumber) const override;
     // The code itself.
     std::string valueText(const TAddDanSet& r, int codeNumber) const override;

@@ -23,7 +23,7 @@ public:
     T3DChangeFlt();
 
 protected:
-    std::optional<T3DChangeSet> readBody(std::string_view body) const override;
+    std::optional<T3DChangeSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const T3DChangeSet& r, int codeNumber) const override;
     // The transform text.
     std::string valueText(const T3DChangeSet& r, int codeNumber) const override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/filters/kinds/body_text.h"
 #include "core/number/history_feature.h"
 #include "core/number/matching.h"
 
@@ -26,13 +25,11 @@ std::optional<std::vector<int>> readStrings(number::FeatureId id, std::string_vi
 
 TCodeCharactFlt::TCodeCharactFlt() : DkFilter("特征过滤") {}
 
-std::optional<TCodeCharactSet> TCodeCharactFlt::readBody(std::string_view body) const {
-    const auto parts = splitBody(body, ':');
-    const auto id = parts ? number::findFeature(parts->head) : std::nullopt;
-    const auto wanted = id ? readStrings(*id, parts->tail) : std::nullopt;
+std::optional<TCodeCharactSet> TCodeCharactFlt::readBody(const BodyFields& f) const {
+    const auto id = number::findFeature(f[0]);
+    const auto wanted = id ? readStrings(*id, f[1]) : std::nullopt;
     if (!wanted) return std::nullopt;
-    return TCodeCharactSet{
-        .feature = std::string(parts->head), .values = std::string(parts->tail), .id = *id, .wanted = *wanted};
+    return TCodeCharactSet{.feature = f[0], .values = f[1], .id = *id, .wanted = *wanted};
 }
 
 // A history feature is found once, at the selected issue.

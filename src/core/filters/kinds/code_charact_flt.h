@@ -28,7 +28,7 @@ public:
     TCodeCharactFlt();
 
 protected:
-    std::optional<TCodeCharactSet> readBody(std::string_view body) const override;
+    std::optional<TCodeCharactSet> readBody(const BodyFields& fields) const override;
     bool resolve(TCodeCharactSet& r, const FilterContext& context) const override;
     LineMatch match(const TCodeCharactSet& r, int codeNumber) const override;
     std::string valueText(const TCodeCharactSet& r, int codeNumber) const override;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "core/filters/kinds/body_text.h"
 #include "core/filters/kinds/dk_filter.h"
 #include "core/filters/kinds/int_list.h"
 
@@ -40,13 +39,12 @@ protected:
         for (int n = 0; n < number::kCodeCount; ++n) r.codeValues[static_cast<std::size_t>(n)] = valueOf(n);
     }
 
-    std::optional<Record> readBody(std::string_view body) const override {
-        const auto parts = splitBody(body, ':');
-        const auto head = parts ? splitBody(parts->head, '|') : std::nullopt;
-        const auto list = head ? IntList::parse(parts->tail) : std::nullopt;
+    // The head's two parts and the values.
+    std::optional<Record> readBody(const BodyFields& f) const override {
+        const auto list = IntList::parse(f[2]);
         Record r;
-        if (!list || !readHead(head->head, head->tail, r)) return std::nullopt;
-        r.values = parts->tail;
+        if (!list || !readHead(f[0], f[1], r)) return std::nullopt;
+        r.values = f[2];
         r.list = *list;
         return r;
     }

@@ -2,6 +2,6 @@
 
 namespace cf::filters {
 
-TCountFlt::TCountFlt() : ItemValueFilter("个数过滤", ValueForm::ListOf100) {}
+TCountFlt::TCountFlt() : ItemValueFilter("个数过滤") {}
 
 }  // namespace cf::filters

@@ -21,7 +21,7 @@ public:
     TDataTypeFlt();
 
 protected:
-    std::optional<TDataTypeSet> readBody(std::string_view body) const override;
+    std::optional<TDataTypeSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TDataTypeSet& r, int codeNumber) const override;
     std::string valueText(const TDataTypeSet& r, int codeNumber) const override;
 };

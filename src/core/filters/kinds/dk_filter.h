@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/filters/codecs/kind_codecs.h"
 #include "core/filters/sup_filter.h"
 #include "core/number/code.h"
 
@@ -18,24 +19,18 @@ namespace cf::filters {
 // How a code stands to one condition line.
 enum class LineMatch { Matches, Misses, NotConcerned };
 
-// A line's kind and body; nothing unless the line starts with "D|" or "K|".
-struct DkLine {
-    bool remove = false;
-    std::string_view body;
-};
-std::optional<DkLine> readDkLine(std::string_view line);
-
 // A line fails a code that matches a "D|" body or misses a "K|" body; a code
 // the line does not concern passes it.
 constexpr bool failsLine(bool remove, LineMatch match) {
     return match != LineMatch::NotConcerned && (match == LineMatch::Matches) == remove;
 }
 
-// Record: the kind's condition record, starting with `bool remove`.
+// Record: the kind's condition record, starting with `bool remove`. The
+// lines are read through the kind's codec.
 template <class Record>
 class DkFilter : public TSupFilter {
 public:
-    using TSupFilter::TSupFilter;
+    explicit DkFilter(std::string name) : TSupFilter(std::move(name)), codec_(kindCodec(Name)) {}
 
     const std::vector<Record>& records() const { return records_; }
 
@@ -69,8 +64,9 @@ public:
     }
 
 protected:
-    // The record of a body; nothing when the body cannot be read.
-    virtual std::optional<Record> readBody(std::string_view body) const = 0;
+    // The record of a body's fields, which keep the codec's read rules;
+    // nothing when it cannot be made.
+    virtual std::optional<Record> readBody(const BodyFields& fields) const = 0;
     // Once per preparation, after every line was read: what depends on the
     // run's context. False when the record cannot be used.
     virtual bool resolve(Record&, const FilterContext&) const { return true; }
@@ -82,10 +78,10 @@ private:
     void clearConditions() override { records_.clear(); }
 
     bool addCondition(std::string_view line) override {
-        const auto dk = readDkLine(line);
-        auto record = dk ? readBody(dk->body) : std::nullopt;
+        const auto read = codec_.decode(line);
+        auto record = read ? readBody(read->fields) : std::nullopt;
         if (!record) return false;
-        record->remove = dk->remove;
+        record->remove = read->remove;
         records_.push_back(std::move(*record));
         return true;
     }
@@ -104,6 +100,7 @@ private:
         }
     }
 
+    const ConditionCodec& codec_;
     std::vector<Record> records_;
     std::array<int, number::kCodeCount> failures_{};
     int keepLines_ = 0;  // what a text that is not a code fails

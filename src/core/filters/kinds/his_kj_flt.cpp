@@ -1,6 +1,5 @@
 #include "core/filters/kinds/his_kj_flt.h"
 
-#include "core/filters/kinds/body_text.h"
 #include "core/filters/kinds/history_context.h"
 #include "core/filters/settings_text.h"
 
@@ -18,14 +17,12 @@ bool matches(const THisKjtSet& r, int codeNumber) { return r.matched[static_cast
 
 THisKjFlt::THisKjFlt() : DkFilter("历史开奖") {}
 
-std::optional<THisKjtSet> THisKjFlt::readBody(std::string_view body) const {
-    const auto source = splitBody(body, '|');
-    const auto kind = source ? splitBody(source->tail, ':') : std::nullopt;
-    const auto matchKind = kind ? number::findRecentMatchKind(kind->head) : std::nullopt;
-    const auto window = kind ? readWindow(kind->tail) : std::nullopt;
-    if (!matchKind || !window || (source->head != "R" && source->head != "S")) return std::nullopt;
-    return THisKjtSet{
-        .useTry = source->head == "S", .kind = std::string(kind->head), .window = *window, .matchKind = *matchKind};
+// "R" or "S", kind, window.
+std::optional<THisKjtSet> THisKjFlt::readBody(const BodyFields& f) const {
+    const auto matchKind = number::findRecentMatchKind(f[1]);
+    const auto window = readWindow(f[2]);
+    if (!matchKind || !window) return std::nullopt;
+    return THisKjtSet{.useTry = f[0] == "S", .kind = f[1], .window = *window, .matchKind = *matchKind};
 }
 
 // The window's values are read once, for the selected issue.

@@ -30,7 +30,7 @@ public:
     THisKjFlt();
 
 protected:
-    std::optional<THisKjtSet> readBody(std::string_view body) const override;
+    std::optional<THisKjtSet> readBody(const BodyFields& fields) const override;
     bool resolve(THisKjtSet& r, const FilterContext& context) const override;
     LineMatch match(const THisKjtSet& r, int codeNumber) const override;
     // "符合" when it matches, else "不符合".

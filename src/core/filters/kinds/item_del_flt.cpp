@@ -2,6 +2,6 @@
 
 namespace cf::filters {
 
-TItemDelFlt::TItemDelFlt() : ItemValueFilter("单值排除", ValueForm::SingleNumber) {}
+TItemDelFlt::TItemDelFlt() : ItemValueFilter("单值排除") {}
 
 }  // namespace cf::filters

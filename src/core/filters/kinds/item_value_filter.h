@@ -6,49 +6,37 @@
 #include <optional>
 #include <string>
 
-#include "core/filters/kinds/body_text.h"
 #include "core/filters/kinds/dk_filter.h"
 #include "core/filters/kinds/int_list.h"
 #include "core/filters/kinds/item_column.h"
-#include "core/filters/settings_text.h"
 
 namespace cf::filters {
 
 struct ItemValueRecord {
     bool remove = false;
     std::string item;
-    std::string values;  // as written
+    std::string values;  // as read (the codec may read only part of what is written)
     ItemColumn column;
     IntList list;
-};
-
-// How the values after ":" are written.
-enum class ValueForm {
-    List,          // comma-separated
-    ListOf100,     // comma-separated, only the first 100 characters read
-    SingleNumber,  // one number
 };
 
 template <class Record>
 class ItemValueFilter : public DkFilter<Record> {
 public:
-    explicit ItemValueFilter(std::string name, ValueForm form = ValueForm::List)
-        : DkFilter<Record>(std::move(name)), form_(form) {}
+    using DkFilter<Record>::DkFilter;
 
 protected:
     // The value a line compares; nothing when the line does not concern the code.
     virtual std::optional<int> codeValue(const Record& r, int codeNumber) const { return r.column.value(codeNumber); }
 
-    std::optional<Record> readBody(std::string_view body) const override {
-        const auto parts = splitBody(body, ':');
-        const auto column = parts ? ItemColumn::find(parts->head) : std::nullopt;
-        if (!column) return std::nullopt;
-        const std::string_view text = form_ == ValueForm::ListOf100 ? parts->tail.substr(0, 100) : parts->tail;
-        const auto list = readValues(text);
-        if (!list) return std::nullopt;
+    // item, values (one number for the kinds that compare one).
+    std::optional<Record> readBody(const BodyFields& f) const override {
+        const auto column = ItemColumn::find(f[0]);
+        const auto list = IntList::parse(f[1]);
+        if (!column || !list) return std::nullopt;
         Record r;
-        r.item = parts->head;
-        r.values = text;
+        r.item = f[0];
+        r.values = f[1];
         r.column = *column;
         r.list = *list;
         return r;
@@ -69,15 +57,6 @@ protected:
         const auto value = codeValue(r, codeNumber);
         return value ? std::to_string(*value) : "(空)";
     }
-
-private:
-    std::optional<IntList> readValues(std::string_view text) const {
-        if (form_ != ValueForm::SingleNumber) return IntList::parse(text);
-        const auto value = parseInteger(text);
-        return value ? std::optional(IntList({*value})) : std::nullopt;
-    }
-
-    ValueForm form_;
 };
 
 }  // namespace cf::filters

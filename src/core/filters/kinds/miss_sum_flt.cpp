@@ -1,7 +1,6 @@
 #include "core/filters/kinds/miss_sum_flt.h"
 
 #include "core/filters/kinds/history_context.h"
-#include "core/filters/kinds/mask_filter.h"
 
 namespace cf::filters {
 
@@ -26,7 +25,7 @@ TMissSumFlt::TMissSumFlt() : CodeValueFilter("遗漏总值") {}
 
 bool TMissSumFlt::readHead(std::string_view left, std::string_view right, TMissSumSet& r) const {
     const auto kind = number::findMissKind(right);
-    if (!kind || !isPositionMask(left)) return false;
+    if (!kind) return false;
     r.mask = left;
     r.kind = right;
     r.missKind = *kind;

@@ -1,6 +1,5 @@
 #include "core/filters/kinds/mod_flt.h"
 
-#include "core/filters/kinds/qualified_item.h"
 #include "core/filters/settings_text.h"
 
 namespace cf::filters {
@@ -16,16 +15,13 @@ int remainderOf(const TModSet& r, int codeNumber) {
 
 TModFlt::TModFlt() : DkFilter("余数过滤") {}
 
-// A divisor below 1 cannot divide.
-std::optional<TModSet> TModFlt::readBody(std::string_view body) const {
-    const auto read = readQualifiedItem(body, '/');
-    const auto divisor = read ? parseInteger(read->qualifier) : std::nullopt;
-    if (!divisor || *divisor < 1) return std::nullopt;
-    return TModSet{.divisor = *divisor,
-                   .item = std::string(read->item),
-                   .remainders = std::string(read->values),
-                   .column = read->column,
-                   .list = read->list};
+// item, divisor, remainders; a divisor below 1 cannot divide.
+std::optional<TModSet> TModFlt::readBody(const BodyFields& f) const {
+    const auto column = ItemColumn::find(f[0]);
+    const auto divisor = parseInteger(f[1]);
+    const auto list = IntList::parse(f[2]);
+    if (!column || !divisor || *divisor < 1 || !list) return std::nullopt;
+    return TModSet{.divisor = *divisor, .item = f[0], .remainders = f[2], .column = *column, .list = *list};
 }
 
 bool TModFlt::resolve(TModSet& r, const FilterContext& context) const {

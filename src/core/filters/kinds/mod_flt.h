@@ -25,7 +25,7 @@ public:
     TModFlt();
 
 protected:
-    std::optional<TModSet> readBody(std::string_view body) const override;
+    std::optional<TModSet> readBody(const BodyFields& fields) const override;
     bool resolve(TModSet& r, const FilterContext& context) const override;
     LineMatch match(const TModSet& r, int codeNumber) const override;
     std::string valueText(const TModSet& r, int codeNumber) const override;

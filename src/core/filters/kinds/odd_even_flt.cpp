@@ -2,6 +2,6 @@
 
 namespace cf::filters {
 
-TOddEvenFlt::TOddEvenFlt(std::string name) : ItemValueFilter(std::move(name), ValueForm::SingleNumber) {}
+TOddEvenFlt::TOddEvenFlt(std::string name) : ItemValueFilter(std::move(name)) {}
 
 }  // namespace cf::filters

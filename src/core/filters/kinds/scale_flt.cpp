@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/filters/kinds/body_text.h"
+#include "core/filters/codecs/field_tests.h"
 #include "core/filters/settings_text.h"
 #include "core/number/reference_sets.h"
 
@@ -46,19 +46,6 @@ DigitSets historySets(std::string_view key, const number::IndicatorContext& ctx)
 
 constexpr std::string_view kColon = "：";
 
-// Three numbers joined by full-width colons.
-std::optional<std::array<int, 3>> readRatio(std::string_view text) {
-    std::array<int, 3> counts{};
-    for (std::size_t i = 0; i < counts.size(); ++i) {
-        const auto end = i + 1 < counts.size() ? text.find(kColon) : text.size();
-        const auto count = end == std::string_view::npos ? std::nullopt : parseInteger(text.substr(0, end));
-        if (!count) return std::nullopt;
-        counts[i] = *count;
-        text.remove_prefix(std::min(text.size(), end + kColon.size()));
-    }
-    return counts;
-}
-
 std::array<int, 3> countsOf(const TScaleSet& r, int codeNumber) {
     const std::array<const std::string*, 3> sets{&r.first, &r.second, &r.third};
     std::array<int, 3> counts{};
@@ -74,11 +61,11 @@ std::array<int, 3> countsOf(const TScaleSet& r, int codeNumber) {
 
 TScaleFlt::TScaleFlt() : DkFilter("比例过滤") {}
 
-std::optional<TScaleSet> TScaleFlt::readBody(std::string_view body) const {
-    const auto parts = splitBody(body, '|');
-    const auto counts = parts ? readRatio(parts->tail) : std::nullopt;
-    if (!counts || !findKey(parts->head)) return std::nullopt;
-    return TScaleSet{.ratio = std::string(parts->tail), .key = std::string(parts->head), .counts = *counts};
+// key, ratio.
+std::optional<TScaleSet> TScaleFlt::readBody(const BodyFields& f) const {
+    const auto counts = readRatio(f[1]);
+    if (!counts || !findKey(f[0])) return std::nullopt;
+    return TScaleSet{.ratio = f[1], .key = f[0], .counts = *counts};
 }
 
 // The history sets are taken once, for the selected issue.

@@ -28,7 +28,7 @@ public:
     TScaleFlt();
 
 protected:
-    std::optional<TScaleSet> readBody(std::string_view body) const override;
+    std::optional<TScaleSet> readBody(const BodyFields& fields) const override;
     bool resolve(TScaleSet& r, const FilterContext& context) const override;
     LineMatch match(const TScaleSet& r, int codeNumber) const override;
     std::string valueText(const TScaleSet& r, int codeNumber) const override;

@@ -24,7 +24,7 @@ public:
     TShotNumFlt();
 
 protected:
-    std::optional<TShotSet> readBody(std::string_view body) const override;
+    std::optional<TShotSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TShotSet& r, int codeNumber) const override;
     // The match count.
     std::string valueText(const TShotSet& r, int codeNumber) const override;

@@ -4,11 +4,7 @@
 
 namespace cf::filters {
 
-TSubFlt::TSubFlt() : MaskFilter("差值组合", 100) {}
-
-bool TSubFlt::isMask(std::string_view mask) const {
-    return (mask.starts_with("LR/") || mask.starts_with("RL/")) && isPositionMask(mask.substr(3));
-}
+TSubFlt::TSubFlt() : MaskFilter("差值组合") {}
 
 int TSubFlt::maskValue(std::string_view code, std::string_view mask) const {
     return number::maskDifference(code, mask);

@@ -15,7 +15,6 @@ public:
     TSubFlt();
 
 protected:
-    bool isMask(std::string_view mask) const override;
     int maskValue(std::string_view code, std::string_view mask) const override;
 };
 

@@ -6,7 +6,7 @@
 
 namespace cf::filters {
 
-TSumEndFlt::TSumEndFlt() : MaskFilter("合值组合", std::string_view::npos) {}
+TSumEndFlt::TSumEndFlt() : MaskFilter("合值组合") {}
 
 int TSumEndFlt::maskValue(std::string_view code, std::string_view mask) const { return number::maskSum(code, mask); }
 

@@ -14,7 +14,6 @@ public:
     TSumEndFlt();
 
 protected:
-    bool isMask(std::string_view mask) const override { return isPositionMask(mask); }
     int maskValue(std::string_view code, std::string_view mask) const override;
 };
 

@@ -21,7 +21,7 @@ public:
     TTwoCodeFlt();
 
 protected:
-    std::optional<TTwoCodeSet> readBody(std::string_view body) const override;
+    std::optional<TTwoCodeSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TTwoCodeSet& r, int codeNumber) const override;
     // "存在" when a pair is found, else "不存在".
     std::string valueText(const TTwoCodeSet& r, int codeNumber) const override;

@@ -1,6 +1,5 @@
 #include "core/filters/kinds/xd_big_small_flt.h"
 
-#include "core/filters/kinds/qualified_item.h"
 #include "core/number/matching.h"
 
 namespace cf::filters {
@@ -19,16 +18,14 @@ int placeOf(const TXDFltSet& r, int codeNumber) {
 
 TXDBigSmallFlt::TXDBigSmallFlt() : DkFilter("相对大小") {}
 
-std::optional<TXDFltSet> TXDBigSmallFlt::readBody(std::string_view body) const {
-    const auto read = readQualifiedItem(body, '|');
-    const auto place = read && read->qualifier.size() == 1 ? kPlaces.find(read->qualifier) : std::string_view::npos;
-    if (place == std::string_view::npos) return std::nullopt;
-    return TXDFltSet{.item = std::string(read->item),
-                     .position = std::string(read->qualifier),
-                     .digits = std::string(read->values),
-                     .column = read->column,
-                     .list = read->list,
-                     .place = static_cast<int>(place)};
+// item, position, digits.
+std::optional<TXDFltSet> TXDBigSmallFlt::readBody(const BodyFields& f) const {
+    const auto column = ItemColumn::find(f[0]);
+    const auto list = IntList::parse(f[2]);
+    const auto place = kPlaces.find(f[1]);
+    if (!column || !list || place == std::string_view::npos) return std::nullopt;
+    return TXDFltSet{
+        .item = f[0], .position = f[1], .digits = f[2], .column = *column, .list = *list, .place = static_cast<int>(place)};
 }
 
 bool TXDBigSmallFlt::resolve(TXDFltSet& r, const FilterContext& context) const {

@@ -27,7 +27,7 @@ public:
     TXDBigSmallFlt();
 
 protected:
-    std::optional<TXDFltSet> readBody(std::string_view body) const override;
+    std::optional<TXDFltSet> readBody(const BodyFields& fields) const override;
     bool resolve(TXDFltSet& r, const FilterContext& context) const override;
     LineMatch match(const TXDFltSet& r, int codeNumber) const override;
     // The place letter of the item's digit, ":" and the digit, e.g. "H:9".

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/filters/kinds/body_text.h"
 #include "core/number/matching.h"
 
 namespace cf::filters {
@@ -11,33 +10,14 @@ namespace {
 
 constexpr std::string_view kNotConcerned = "(空)";
 
-bool isPosition(char c) { return c >= '1' && c <= '3'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Single digits, empty items (nothing ticked) aside.
-bool areDigits(std::string_view list) {
-    const auto items = number::splitList(list);
-    return std::all_of(items.begin(), items.end(),
-                       [](std::string_view item) { return item.empty() || (item.size() == 1 && isDigit(item[0])); });
-}
-
-// "A" p ":" d r "B" q ":" digits
-bool isXsxkBody(std::string_view b) {
-    return b.size() >= 8 && b[0] == 'A' && isPosition(b[1]) && b[2] == ':' && isDigit(b[3]) &&
-           (b[4] == 'S' || b[4] == 'K') && b[5] == 'B' && isPosition(b[6]) && b[7] == ':' && areDigits(b.substr(8));
-}
-
 }  // namespace
 
 TXSXKFlt::TXSXKFlt() : DkFilter("号码生克") {}
 
-std::optional<TXSXKSet> TXSXKFlt::readBody(std::string_view body) const {
-    if (!isXsxkBody(body)) return std::nullopt;
-    return TXSXKSet{.digitA = std::string(1, body[3]),
-                    .bDigits = std::string(body.substr(8)),
-                    .relation = std::string(1, body[4]),
-                    .positionA = body[1] - '0',
-                    .positionB = body[6] - '0'};
+// position A, digit A, relation, position B, B digits.
+std::optional<TXSXKSet> TXSXKFlt::readBody(const BodyFields& f) const {
+    return TXSXKSet{
+        .digitA = f[1], .bDigits = f[4], .relation = f[2], .positionA = f[0][0] - '0', .positionB = f[3][0] - '0'};
 }
 
 LineMatch TXSXKFlt::match(const TXSXKSet& r, int codeNumber) const {

@@ -29,7 +29,7 @@ public:
     void DebugCheck(std::string_view code, bool showAll, TDebugResult& result) const override;
 
 protected:
-    std::optional<TXSXKSet> readBody(std::string_view body) const override;
+    std::optional<TXSXKSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TXSXKSet& r, int codeNumber) const override;
     // "符合", "不符合", or "(空)" for a code the line does not concern.
     std::string valueText(const TXSXKSet& r, int codeNumber) const override;

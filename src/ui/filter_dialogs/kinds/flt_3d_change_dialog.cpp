@@ -11,7 +11,7 @@
 namespace cf::ui {
 
 TfrmFlt3DChange::TfrmFlt3DChange(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 452, ChoiceOptions{}, parent) {
+    : KeyValueDialog(context, 452, "3D变换", ChoiceOptions{}, parent) {
     auto* mode = new RadioChoiceGroup(
         QStringLiteral("变换方式"),
         {{"rdbSumChange", QStringLiteral("合值变换"), "H"}, {"rdbDiffChange", QStringLiteral("差值变换"), "C"}}, 0,

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/kinds/combination_digit_picker.h"
 #include "ui/filter_dialogs/kinds/combination_mode_pair.h"
@@ -16,7 +17,7 @@
 namespace cf::ui {
 
 TfrmFltAddDan::TfrmFltAddDan(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 445, baseChoice(false), parent) {
+    : TFltSupBaseForm(context, 445, filters::kindCodec("加胆过滤"), baseChoice(false), parent) {
     auto* positional = new QGroupBox(this);
     auto* positionalRow = new QHBoxLayout(positional);
     rdbPosition_ = new QRadioButton(QStringLiteral("定位选胆"), positional);
@@ -53,19 +54,19 @@ void TfrmFltAddDan::pickBankers() {
     if (auto digits = pickDigits(utf8(edtDan_->text()), this)) edtDan_->setText(qs(*digits));
 }
 
-std::string TfrmFltAddDan::BuildConditionBody() {
-    return rdbPosition_->isChecked() ? "P:" + boxes_->text() : "A:" + utf8(edtDan_->text().trimmed());
+// "P" and the pattern, or "A" and the banker digits.
+std::optional<filters::BodyFields> TfrmFltAddDan::conditionFields() {
+    if (rdbPosition_->isChecked()) return filters::BodyFields{"P", boxes_->text()};
+    return filters::BodyFields{"A", utf8(edtDan_->text().trimmed())};
 }
 
-void TfrmFltAddDan::ShowConditionBody(const std::string& body) {
-    const size_t colon = body.find(':');
-    const std::string rest = colon == std::string::npos ? std::string() : body.substr(colon + 1);
-    if (body.starts_with("P:")) {
+void TfrmFltAddDan::showConditionFields(const filters::BodyFields& fields) {
+    if (fields[0] == "P") {
         rdbPosition_->setChecked(true);
-        boxes_->setText(rest);
+        boxes_->setText(fields[1]);
     } else {
         rdbAny_->setChecked(true);
-        edtDan_->setText(qs(rest));
+        edtDan_->setText(qs(fields[1]));
     }
 }
 

@@ -19,7 +19,7 @@ const std::vector<std::string_view>& TfrmFltCodeCharact::features() {
 }
 
 TfrmFltCodeCharact::TfrmFltCodeCharact(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 447, baseChoice(false), parent) {
+    : KeyValueDialog(context, 447, "特征过滤", baseChoice(false), parent) {
     QComboBox* cbxItem = addComboPart("cbxItem", QStringLiteral("①选择项目"), choices(features()));
     // Numbered entries; the condition takes the string after ":".
     addValues(QStringLiteral("②选择特征"), TfraValSel::Mode::List, 2,

@@ -7,7 +7,8 @@ namespace cf::ui {
 
 TfrmFltCount::TfrmFltCount(const app::FilterDialogContext& context, QWidget* parent)
     : ItemValuesDialog(context,
-                       {.helpContext = 446,
+                       {.kind = "个数过滤",
+                        .helpContext = 446,
                         .choiceTitle = QStringLiteral("过滤操作"),
                         .itemBoxName = "cbxType",
                         .itemLabel = QStringLiteral("选择项目"),

@@ -9,7 +9,7 @@
 namespace cf::ui {
 
 TfrmFltDataType::TfrmFltDataType(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 444, baseChoice(false), parent) {
+    : KeyValueDialog(context, 444, "数据类型", baseChoice(false), parent) {
     addComboPart("cbxType", QStringLiteral("①选择类型"), choices(number::categoryNames()));
     addValues(QStringLiteral("②选择号码"), TfraValSel::Mode::List, 3,
               [](const std::vector<std::string>& key) { return number::IndicatorValueList(key[0]); });

@@ -27,7 +27,7 @@ constexpr ClassGroup kGroups[] = {
 }  // namespace
 
 TfrmFltHisCountEx::TfrmFltHisCountEx(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 448, baseChoice(false), parent) {
+    : KeyValueDialog(context, 448, "历史个数", baseChoice(false), parent) {
     std::vector<std::string_view> groups;
     for (const ClassGroup& group : kGroups) groups.push_back(group.name);
     cbxItem_ = addComboPart("cbxItem", QStringLiteral("[选择项目]"), choices(groups));

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/number_texts.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "core/filters/settings_text.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/radio_choice_group.h"
@@ -23,7 +24,7 @@ constexpr int kGameWithoutTry = 33;
 }  // namespace
 
 TfrmFltHisKj::TfrmFltHisKj(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 450, ChoiceOptions{}, parent) {
+    : TFltSupBaseForm(context, 450, filters::kindCodec("历史开奖"), ChoiceOptions{}, parent) {
     cbxItem_ = namedComboBox("cbxItem", textList(kKinds), this);
     edtIssue_ = new QSpinBox(this);
     edtIssue_->setObjectName(QStringLiteral("edtIssue"));
@@ -42,22 +43,18 @@ TfrmFltHisKj::TfrmFltHisKj(const app::FilterDialogContext& context, QWidget* par
     setAssistantButtons(false, false);
 }
 
-std::string TfrmFltHisKj::BuildConditionBody() {
-    return codeType_->stored() + "|" + utf8(cbxItem_->currentText()) + ":" + std::to_string(edtIssue_->value());
+// Numbers compared, kind, window.
+std::optional<filters::BodyFields> TfrmFltHisKj::conditionFields() {
+    return filters::BodyFields{codeType_->stored(), utf8(cbxItem_->currentText()), std::to_string(edtIssue_->value())};
 }
 
-void TfrmFltHisKj::ShowConditionBody(const std::string& body) {
-    const size_t bar = body.find('|');
-    const size_t colon = body.find(':', bar == std::string::npos ? 0 : bar);
-    codeType_->showStored(body.substr(0, bar));
-    if (bar == std::string::npos) return;
-    cbxItem_->setCurrentIndex(cbxItem_->findText(qs(body.substr(bar + 1, colon - bar - 1))));
-    if (colon == std::string::npos) return;
+void TfrmFltHisKj::showConditionFields(const filters::BodyFields& fields) {
+    codeType_->showStored(fields[0]);
+    cbxItem_->setCurrentIndex(cbxItem_->findText(qs(fields[1])));
     // "所有" (every draw) reaches beyond any window the field can hold.
-    const std::string window = body.substr(colon + 1);
-    if (window == "所有")
+    if (fields[2] == "所有")
         edtIssue_->setValue(kMaxWindow);
-    else if (const auto n = filters::parseInteger(window))
+    else if (const auto n = filters::parseInteger(fields[2]))
         edtIssue_->setValue(*n);
 }
 

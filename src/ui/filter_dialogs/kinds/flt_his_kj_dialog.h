@@ -19,8 +19,9 @@ class TfrmFltHisKj : public TFltSupBaseForm {
 public:
     TfrmFltHisKj(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
     QComboBox* cbxItem_ = nullptr;

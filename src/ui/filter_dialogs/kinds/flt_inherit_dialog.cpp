@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/number_texts.h"
-#include "core/number/code.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
@@ -19,7 +18,7 @@ constexpr std::string_view kKinds[] = {"同位遗传号码", "数字遗传号码
 }  // namespace
 
 TfrmFltInherit::TfrmFltInherit(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 474, baseChoice(false, QStringLiteral("滤除 符合条件注")), parent) {
+    : KeyValueDialog(context, 474, "号码遗传", baseChoice(false, QStringLiteral("滤除 符合条件注")), parent) {
     cbxIssue_ = issueComboBox(context.indicators, this);
     controls()->addWidget(labelledRow(QStringLiteral("历史期号："), cbxIssue_, this));
     code_ = new CodeBoxes({{"cbxHun", "cbxTen", "cbxOne"},
@@ -36,15 +35,6 @@ TfrmFltInherit::TfrmFltInherit(const app::FilterDialogContext& context, QWidget*
             [this] { code_->setText(chosenResult(cbxIssue_)); });
     code_->setText(chosenResult(cbxIssue_));
     setAssistantButtons(false, false);
-}
-
-
-std::string TfrmFltInherit::BuildConditionBody() {
-    if (!number::isValidCode(code_->text())) {
-        context().dialogs.information(kIncompleteCode);
-        return {};
-    }
-    return KeyValueDialog::BuildConditionBody();
 }
 
 }  // namespace cf::ui

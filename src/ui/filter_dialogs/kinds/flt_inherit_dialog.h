@@ -11,14 +11,10 @@ namespace cf::ui {
 
 class CodeBoxes;
 
-inline constexpr std::string_view kIncompleteCode = "开奖号码不完整，请下载最新开奖号码！";
-
 class TfrmFltInherit : public KeyValueDialog {
     Q_OBJECT
 public:
     TfrmFltInherit(const app::FilterDialogContext& context, QWidget* parent = nullptr);
-
-    std::string BuildConditionBody() override;
 
 private:
     QComboBox* cbxIssue_ = nullptr;

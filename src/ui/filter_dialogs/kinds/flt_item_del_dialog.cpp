@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "core/number/indicator.h"
 #include "core/number/value_list.h"
 #include "ui/filter_dialogs/code_boxes.h"
@@ -21,7 +22,7 @@ constexpr std::string_view kCodeIncomplete = "对不起！开奖号码不完整�
 }  // namespace
 
 TfrmFltItemDel::TfrmFltItemDel(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 443, ChoiceOptions{}, parent), atIssue_(context.indicators) {
+    : TFltSupBaseForm(context, 443, filters::kindCodec("单值排除"), ChoiceOptions{}, parent), atIssue_(context.indicators) {
     cbxIssue_ = issueComboBox(context.indicators, this);
     editorLayout()->addWidget(labelledRow(QStringLiteral("历史期号："), cbxIssue_, this));
     auto* frame = new QGroupBox(QStringLiteral("开奖号码"), this);
@@ -70,15 +71,14 @@ std::vector<std::string> TfrmFltItemDel::allLines() {
 }
 
 // Nothing to build while the value box holds no value.
-std::string TfrmFltItemDel::BuildConditionBody() {
-    if (cbxItem_->currentIndex() < 0 || cbxVal_->currentIndex() < 0) return {};
-    return utf8(cbxItem_->currentText()) + ":" + utf8(cbxVal_->currentText());
+std::optional<filters::BodyFields> TfrmFltItemDel::conditionFields() {
+    if (cbxItem_->currentIndex() < 0 || cbxVal_->currentIndex() < 0) return std::nullopt;
+    return filters::BodyFields{utf8(cbxItem_->currentText()), utf8(cbxVal_->currentText())};
 }
 
-void TfrmFltItemDel::ShowConditionBody(const std::string& body) {
-    const size_t colon = body.find(':');
-    selectText(cbxItem_, std::string_view(body).substr(0, colon));
-    selectText(cbxVal_, colon == std::string::npos ? std::string_view{} : std::string_view(body).substr(colon + 1));
+void TfrmFltItemDel::showConditionFields(const filters::BodyFields& fields) {
+    selectText(cbxItem_, fields[0]);
+    selectText(cbxVal_, fields[1]);
 }
 
 }  // namespace cf::ui

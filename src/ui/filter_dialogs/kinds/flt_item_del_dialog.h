@@ -18,8 +18,9 @@ class TfrmFltItemDel : public TFltSupBaseForm {
 public:
     TfrmFltItemDel(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
     void issueChosen();

@@ -14,7 +14,7 @@
 namespace cf::ui {
 
 TfrmFltMissSum::TfrmFltMissSum(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 475, baseChoice(true, QStringLiteral("滤除  符合条件注")), parent) {
+    : KeyValueDialog(context, 475, "遗漏总值", baseChoice(true, QStringLiteral("滤除  符合条件注")), parent) {
     addPart(positionPart());
     QComboBox* items = addComboPart("cbxItem", QStringLiteral("[过滤项目]"), choices(app::kMissSumKinds));
     // The item above the positions, though the mask comes first in the line.
@@ -33,14 +33,6 @@ KeyPart TfrmFltMissSum::positionPart() {
     positions_->addToggleButton(QStringLiteral("全选/全清"));
     return {positions_, [this]() -> std::optional<std::string> { return positions_->mask(); },
             [this](const std::string& text) { positions_->showMask(text); }};
-}
-
-std::string TfrmFltMissSum::BuildConditionBody() {
-    if (positions_->mask() == "nnn") {
-        context().dialogs.information(kNoPosition);
-        return {};
-    }
-    return KeyValueDialog::BuildConditionBody();
 }
 
 }  // namespace cf::ui

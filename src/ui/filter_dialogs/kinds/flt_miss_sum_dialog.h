@@ -10,14 +10,10 @@ namespace cf::ui {
 
 class PositionMask;
 
-inline constexpr std::string_view kNoPosition = "请至少选择一个号码位！";
-
 class TfrmFltMissSum : public KeyValueDialog {
     Q_OBJECT
 public:
     TfrmFltMissSum(const app::FilterDialogContext& context, QWidget* parent = nullptr);
-
-    std::string BuildConditionBody() override;
 
 private:
     KeyPart positionPart();

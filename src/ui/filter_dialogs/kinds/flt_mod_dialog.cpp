@@ -6,32 +6,15 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
 
-namespace {
-
-// item "/" divisor ":" remainders; a missing part is empty.
-struct ModBody {
-    std::string_view item, divisor, remainders;
-};
-
-ModBody splitModBody(std::string_view body) {
-    constexpr auto npos = std::string_view::npos;
-    const size_t colon = body.find(':');
-    const std::string_view head = body.substr(0, colon);
-    const size_t slash = head.find('/');
-    return {head.substr(0, slash), slash == npos ? std::string_view{} : head.substr(slash + 1),
-            colon == npos ? std::string_view{} : body.substr(colon + 1)};
-}
-
-}  // namespace
-
 TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 477, baseChoice(true, ChoiceOptions{}.remove, QStringLiteral("④过滤操作")), parent) {
+    : TFltSupBaseForm(context, 477, filters::kindCodec("余数过滤"), baseChoice(true, ChoiceOptions{}.remove, QStringLiteral("④过滤操作")), parent) {
     cbxByDiv_ = addLabelledCombo(editorLayout(), "cbxByDiv", QStringLiteral("①选被除数"), this);
     for (std::string_view item : app::modItems()) cbxByDiv_->addItem(qs(item));
     cbxDiv_ = addLabelledCombo(editorLayout(), "cbxDiv", QStringLiteral("②选择除数"), this);
@@ -54,17 +37,17 @@ TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
 
 void TfrmFltMod::rebuildRemainders() { remainders_->setValues(app::remainderTexts(cbxDiv_->currentText().toInt())); }
 
-std::string TfrmFltMod::BuildConditionBody() {
-    if (cbxByDiv_->currentIndex() < 0 || cbxDiv_->currentIndex() < 0) return {};
-    return utf8(cbxByDiv_->currentText()) + "/" + utf8(cbxDiv_->currentText()) + ":" + remainders_->text();
+// Item, divisor, remainders.
+std::optional<filters::BodyFields> TfrmFltMod::conditionFields() {
+    if (cbxByDiv_->currentIndex() < 0 || cbxDiv_->currentIndex() < 0) return std::nullopt;
+    return filters::BodyFields{utf8(cbxByDiv_->currentText()), utf8(cbxDiv_->currentText()), remainders_->text()};
 }
 
-void TfrmFltMod::ShowConditionBody(const std::string& body) {
-    const ModBody parts = splitModBody(body);
-    selectText(cbxByDiv_, parts.item);
-    selectText(cbxDiv_, parts.divisor);
+void TfrmFltMod::showConditionFields(const filters::BodyFields& fields) {
+    selectText(cbxByDiv_, fields[0]);
+    selectText(cbxDiv_, fields[1]);
     rebuildRemainders();
-    remainders_->setText(parts.remainders);
+    remainders_->setText(fields[2]);
 }
 
 }  // namespace cf::ui

@@ -17,8 +17,9 @@ class TfrmFltMod : public TFltSupBaseForm {
 public:
     TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
     // The remainders of the divisor, none ticked.

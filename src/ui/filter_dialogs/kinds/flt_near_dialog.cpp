@@ -10,7 +10,7 @@
 namespace cf::ui {
 
 TfrmFltNear::TfrmFltNear(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 460,
+    : KeyValueDialog(context, 460, "邻期组合",
                      ownChoice(QStringLiteral("③过滤操作"), true, QStringLiteral("滤除　符合以上条件的投注")), parent) {
     addComboPart("cbxType", QStringLiteral("①选择项目"), choices(app::kNearKinds));
     addComboPart("cbxBit", QString(), choices(app::kPositionNames));

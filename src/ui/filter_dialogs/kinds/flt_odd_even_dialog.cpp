@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/pattern_all_lines.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -63,7 +64,8 @@ TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, QWidget*
     : TfrmFltOddEven(context, oddEvenKind(), parent) {}
 
 TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent)
-    : TFltSupBaseForm(context, kind.helpContext, ownChoice(QStringLiteral("过滤操作")), parent), kind_(kind) {
+    : TFltSupBaseForm(context, kind.helpContext, filters::kindCodec(kind.filterName), ownChoice(QStringLiteral("过滤操作")),
+                      parent), kind_(kind) {
     cbxType_ = addLabelledCombo(editorLayout(), "cbxType", QStringLiteral("类型选择"), this);
     cbxType_->addItems(textList(kind.items));
     values_ = new RadioChoiceGroup(kind.choiceTitle, kind.choices, 0, this, kind.otherValue);
@@ -79,14 +81,13 @@ TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, const Cl
     setAssistantButtons(true, true);
 }
 
-std::string TfrmFltOddEven::BuildConditionBody() {
-    return utf8(cbxType_->currentText()) + ":" + values_->stored();
+std::optional<filters::BodyFields> TfrmFltOddEven::conditionFields() {
+    return filters::BodyFields{utf8(cbxType_->currentText()), values_->stored()};
 }
 
-void TfrmFltOddEven::ShowConditionBody(const std::string& body) {
-    const size_t colon = body.find(':');
-    selectText(cbxType_, std::string_view(body).substr(0, colon));
-    values_->showStored(colon == std::string::npos ? std::string() : body.substr(colon + 1));
+void TfrmFltOddEven::showConditionFields(const filters::BodyFields& fields) {
+    selectText(cbxType_, fields[0]);
+    values_->showStored(fields[1]);
 }
 
 TfrmFltBigSmall::TfrmFltBigSmall(const app::FilterDialogContext& context, QWidget* parent)

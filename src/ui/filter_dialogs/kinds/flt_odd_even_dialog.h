@@ -30,10 +30,10 @@ class TfrmFltOddEven : public TFltSupBaseForm {
 public:
     TfrmFltOddEven(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
-
 protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
+
     TfrmFltOddEven(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent);
 
 private:

@@ -7,13 +7,14 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
 
 TfrmFltScale::TfrmFltScale(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 476, ChoiceOptions{}, parent) {
+    : TFltSupBaseForm(context, 476, filters::kindCodec("比例过滤"), ChoiceOptions{}, parent) {
     cbxItem_ = addLabelledCombo(editorLayout(), "cbxItem", QStringLiteral("过滤项目："), this);
     for (const app::ScaleItem& item : app::scaleItems()) cbxItem_->addItem(qs(item.name), qs(item.key));
 
@@ -40,17 +41,16 @@ void TfrmFltScale::describeItem() {
     lblCaption_->setText(qs(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-std::string TfrmFltScale::BuildConditionBody() {
+// Key, ratio.
+std::optional<filters::BodyFields> TfrmFltScale::conditionFields() {
     const QListWidgetItem* ratio = lstScale_->currentItem();
-    if (cbxItem_->currentIndex() < 0 || !ratio || !ratio->isSelected()) return {};
-    return utf8(cbxItem_->currentData().toString()) + "|" + utf8(ratio->text());
+    if (cbxItem_->currentIndex() < 0 || !ratio || !ratio->isSelected()) return std::nullopt;
+    return filters::BodyFields{utf8(cbxItem_->currentData().toString()), utf8(ratio->text())};
 }
 
-void TfrmFltScale::ShowConditionBody(const std::string& body) {
-    const size_t bar = body.find('|');
-    cbxItem_->setCurrentIndex(cbxItem_->findData(qs(body.substr(0, bar))));
-    const QString ratio = bar == std::string::npos ? QString() : qs(std::string_view(body).substr(bar + 1));
-    const auto found = lstScale_->findItems(ratio, Qt::MatchExactly);
+void TfrmFltScale::showConditionFields(const filters::BodyFields& fields) {
+    cbxItem_->setCurrentIndex(cbxItem_->findData(qs(fields[0])));
+    const auto found = lstScale_->findItems(qs(fields[1]), Qt::MatchExactly);
     lstScale_->clearSelection();
     lstScale_->setCurrentRow(found.isEmpty() ? -1 : lstScale_->row(found.front()));
 }

@@ -16,8 +16,9 @@ class TfrmFltScale : public TFltSupBaseForm {
 public:
     TfrmFltScale(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
     void describeItem();

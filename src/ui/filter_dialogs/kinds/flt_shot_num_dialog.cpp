@@ -8,6 +8,7 @@
 
 #include "app/filter_dialogs/number_texts.h"
 #include "base/text_split.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/kinds/combination_mode_pair.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/random_source.h"
@@ -29,7 +30,7 @@ ChoiceOptions shotNumChoice() {
 }  // namespace
 
 TfrmFltShotNum::TfrmFltShotNum(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 453, shotNumChoice(), parent) {
+    : TFltSupBaseForm(context, 453, filters::kindCodec("匹配过滤"), shotNumChoice(), parent) {
     editorLayout()->addWidget(createAnyPosition());
     editorLayout()->addWidget(createPositions());
     counts_ = new TfraValSel(QStringLiteral("[匹配个数]"), TfraValSel::Mode::List, 4, this);
@@ -101,21 +102,20 @@ void TfrmFltShotNum::emptyFrames() {
     for (TFramSelNum* frame : positions_) frame->setSelection({});
 }
 
-std::string TfrmFltShotNum::BuildConditionBody() {
+// Counts, pattern.
+std::optional<filters::BodyFields> TfrmFltShotNum::conditionFields() {
     std::string pattern;
     if (rdbAnyPos_->isChecked()) {
         pattern = all_->selection();
     } else {
         for (TFramSelNum* frame : positions_) pattern += (frame == positions_[0] ? "" : ",") + frame->selection();
     }
-    return "M:" + counts_->text() + "|" + pattern;
+    return filters::BodyFields{counts_->text(), pattern};
 }
 
-void TfrmFltShotNum::ShowConditionBody(const std::string& body) {
-    const std::string_view rest = std::string_view(body).substr(std::min<size_t>(2, body.size()));
-    const size_t bar = rest.find('|');
-    counts_->setText(rest.substr(0, bar));
-    const std::string_view pattern = bar == std::string_view::npos ? std::string_view{} : rest.substr(bar + 1);
+void TfrmFltShotNum::showConditionFields(const filters::BodyFields& fields) {
+    counts_->setText(fields[0]);
+    const std::string_view pattern = fields[1];
     const bool positional = pattern.find(',') != std::string_view::npos;
     (positional ? rdbPosition_ : rdbAnyPos_)->setChecked(true);
     if (!positional) {

@@ -17,8 +17,9 @@ class TfrmFltShotNum : public TFltSupBaseForm {
 public:
     TfrmFltShotNum(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
     QWidget* createAnyPosition();

@@ -1,7 +1,5 @@
 #include "ui/filter_dialogs/kinds/flt_sub_dialog.h"
 
-#include <algorithm>
-
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,14 +9,13 @@
 
 #include "app/filter_dialogs/combination_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/position_mask.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 
 namespace cf::ui {
 
 namespace {
-
-constexpr std::string_view kTooFewPositions = "对不起，请选择2个以上号码！";
 
 // -1 to -18, then 0 to 9.
 std::vector<std::string> differences() {
@@ -30,13 +27,13 @@ std::vector<std::string> differences() {
 std::vector<std::string> sums() { return app::numberTexts(0, 9); }
 
 MaskDialogKind subKind() {
-    return {456, true, {QStringLiteral("以上被选号码之差必出下列值之一")}, differences(), ":SUB=",
-            "对不起，请至少选择一个差值！", app::subAllLines};
+    return {"差值组合", 456, true, {QStringLiteral("以上被选号码之差必出下列值之一")}, differences(), "SUB",
+            app::subAllLines};
 }
 
 MaskDialogKind sumEndKind() {
-    return {469, false, {QStringLiteral("以上被选择的任意号码合值"), QStringLiteral("必须出现下列值之一")}, sums(),
-            ":SumEnd=", "对不起，请至少选择一个合值！", app::sumEndAllLines};
+    return {"合值组合", 469, false, {QStringLiteral("以上被选择的任意号码合值"), QStringLiteral("必须出现下列值之一")},
+            sums(), "SumEnd", app::sumEndAllLines};
 }
 
 }  // namespace
@@ -44,7 +41,8 @@ MaskDialogKind sumEndKind() {
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent) : TfrmFltSub(context, subKind(), parent) {}
 
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent)
-    : TFltSupBaseForm(context, kind.helpContext, ownChoice(QStringLiteral("[过滤操作]"), true), parent), kind_(kind) {
+    : TFltSupBaseForm(context, kind.helpContext, filters::kindCodec(kind.kind), ownChoice(QStringLiteral("[过滤操作]"), true),
+                      parent), kind_(kind) {
     positions_ = new PositionMask(QStringLiteral("号码选择(&c)"), false, this);
     editorLayout()->addWidget(positions_);
     if (kind_.directions) addDirections();
@@ -74,27 +72,18 @@ void TfrmFltSub::addValues() {
     editorLayout()->addWidget(values_, 1);
 }
 
-std::string TfrmFltSub::BuildConditionBody() {
-    const std::string letters = positions_->mask();
-    if (std::count(letters.begin(), letters.end(), 'Y') < 2) {
-        context().dialogs.information(kTooFewPositions);
-        return {};
-    }
-    const std::string ticked = values_->text();
-    if (ticked.empty()) {
-        context().dialogs.information(kind_.noValueMessage);
-        return {};
-    }
+// The direction (when the kind has one) and mask, the word, the values.
+std::optional<filters::BodyFields> TfrmFltSub::conditionFields() {
     const std::string direction = !kind_.directions ? "" : rdbLeftRight_->isChecked() ? "LR/" : "RL/";
-    return direction + letters + kind_.word + ticked;
+    return filters::BodyFields{direction + positions_->mask(), kind_.word, values_->text()};
 }
 
-void TfrmFltSub::ShowConditionBody(const std::string& body) {
+void TfrmFltSub::showConditionFields(const filters::BodyFields& fields) {
+    const std::string_view mask = fields[0];
     const size_t prefix = kind_.directions ? 3 : 0;
-    if (kind_.directions) (body.starts_with('L') ? rdbLeftRight_ : rdbRightLeft_)->setChecked(true);
-    positions_->showMask(body.size() > prefix ? std::string_view(body).substr(prefix, 3) : std::string_view{});
-    const size_t equals = body.find('=');
-    values_->setText(equals == std::string::npos ? std::string_view{} : std::string_view(body).substr(equals + 1));
+    if (kind_.directions) (mask.starts_with('L') ? rdbLeftRight_ : rdbRightLeft_)->setChecked(true);
+    positions_->showMask(mask.size() > prefix ? mask.substr(prefix, 3) : std::string_view{});
+    values_->setText(fields[2]);
 }
 
 TfrmFltSumEnd::TfrmFltSumEnd(const app::FilterDialogContext& context, QWidget* parent)

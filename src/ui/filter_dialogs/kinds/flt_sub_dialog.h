@@ -21,12 +21,12 @@ class TfraValSel;
 
 // What sets the two kinds apart.
 struct MaskDialogKind {
+    std::string_view kind;
     int helpContext = 0;
     bool directions = false;          // "相减顺序" shown, "LR/"/"RL/" written
     QStringList notes;                // above the values
     std::vector<std::string> values;  // in list order
-    std::string word;                 // between the mask and the values
-    std::string_view noValueMessage;
+    std::string word;                 // between ":" and "="
     std::vector<std::string> (*allLines)(std::string_view referenceResult) = nullptr;
 };
 
@@ -35,10 +35,10 @@ class TfrmFltSub : public TFltSupBaseForm {
 public:
     TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
-
 protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
+
     TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent);
 
 private:

@@ -16,7 +16,8 @@ const std::vector<std::string_view>& TfrmFltSum::items() {
 
 TfrmFltSum::TfrmFltSum(const app::FilterDialogContext& context, QWidget* parent)
     : ItemValuesDialog(context,
-                       {.helpContext = 442,
+                       {.kind = "常用指标",
+                        .helpContext = 442,
                         .choiceTitle = QStringLiteral("③过滤操作"),
                         .itemBoxName = "cbxSumType",
                         .itemLabel = QStringLiteral("①选择项目"),

@@ -6,7 +6,8 @@ namespace cf::ui {
 
 TfrmFltSwing::TfrmFltSwing(const app::FilterDialogContext& context, QWidget* parent)
     : ItemValuesDialog(context,
-                       {.helpContext = 470,
+                       {.kind = "振幅过滤",
+                        .helpContext = 470,
                         .choiceTitle = QStringLiteral("③过滤操作"),
                         .itemBoxName = "cbxSwingType",
                         .itemLabel = QStringLiteral("①选择项目"),

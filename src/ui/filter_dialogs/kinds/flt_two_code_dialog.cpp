@@ -14,7 +14,7 @@ std::vector<std::string> TfrmFltTwoCode::pairsOf(std::string_view mode) {
 }
 
 TfrmFltTwoCode::TfrmFltTwoCode(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 455, ownChoice(QStringLiteral("③过滤操作"), false, QStringLiteral("滤除　符合以上条件的投注")),
+    : KeyValueDialog(context, 455, "二码过滤", ownChoice(QStringLiteral("③过滤操作"), false, QStringLiteral("滤除　符合以上条件的投注")),
                      parent) {
     addComboPart("cbxTwoCodeType", QStringLiteral("①二码类型"),
                  {{QStringLiteral("百、十位二码"), "0"},

@@ -23,7 +23,7 @@ std::vector<std::string> digits() {
 }  // namespace
 
 TfrmFltXDBitSmall::TfrmFltXDBitSmall(const app::FilterDialogContext& context, QWidget* parent)
-    : KeyValueDialog(context, 473, ownChoice(QStringLiteral("④过滤操作")), parent) {
+    : KeyValueDialog(context, 473, "相对大小", ownChoice(QStringLiteral("④过滤操作")), parent) {
     addComboPart("cbxType", QStringLiteral("①选择项目"),
                  choices(std::vector<std::string_view>{"最大数", "中间数", "最小数"}));
     addComboPart("cbxBit", QStringLiteral("②号码位置"), positions());

@@ -7,6 +7,7 @@
 
 #include "app/filter_dialogs/history_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/radio_choice_group.h"
@@ -20,12 +21,12 @@ namespace {
 // Positions are stored as 1 (hundreds) to 3 (ones).
 std::string positionNumber(const QComboBox* box) { return utf8(box->currentData().toString()); }
 
-void showPosition(QComboBox* box, char number) { box->setCurrentIndex(box->findData(QString(QChar(number)))); }
+void showPosition(QComboBox* box, const std::string& number) { box->setCurrentIndex(box->findData(qs(number))); }
 
 }  // namespace
 
 TfrmFltXSXK::TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 449, ChoiceOptions{}, parent) {
+    : TFltSupBaseForm(context, 449, filters::kindCodec("号码生克"), ChoiceOptions{}, parent) {
     cbxBitA_ = namedComboBox("cbxBitA", {}, this);
     for (int i = 0; i < 3; ++i) cbxBitA_->addItem(qs(app::kPositionNames[i]), QString::number(i + 1));
     cbxCodeA_ = namedComboBox("cbxCodeA", digitChoices(), this);
@@ -56,19 +57,20 @@ void TfrmFltXSXK::positionAChosen() {
     cbxBitB_->setCurrentIndex(0);
 }
 
-std::string TfrmFltXSXK::BuildConditionBody() {
-    return "A" + positionNumber(cbxBitA_) + ":" + utf8(cbxCodeA_->currentText()) + relation_->stored() + "B" +
-           positionNumber(cbxBitB_) + ":" + digitsB_->text();
+// Position A, digit A, relation, position B, B digits.
+std::optional<filters::BodyFields> TfrmFltXSXK::conditionFields() {
+    return filters::BodyFields{positionNumber(cbxBitA_), utf8(cbxCodeA_->currentText()), relation_->stored(),
+                               positionNumber(cbxBitB_), digitsB_->text()};
 }
 
-// "A" p ":" d r "B" q ":" digits, read by place.
-void TfrmFltXSXK::ShowConditionBody(const std::string& body) {
-    if (body.size() < 8) return;
-    showPosition(cbxBitA_, body[1]);
-    cbxCodeA_->setCurrentIndex(cbxCodeA_->findText(QString(QChar(body[3]))));
-    relation_->showStored(std::string(1, body[4]));
-    showPosition(cbxBitB_, body[6]);
-    digitsB_->setText(std::string_view(body).substr(8));
+// A body short of its fixed places shows nothing.
+void TfrmFltXSXK::showConditionFields(const filters::BodyFields& fields) {
+    if (fields[3].empty()) return;
+    showPosition(cbxBitA_, fields[0]);
+    cbxCodeA_->setCurrentIndex(cbxCodeA_->findText(qs(fields[1])));
+    relation_->showStored(fields[2]);
+    showPosition(cbxBitB_, fields[3]);
+    digitsB_->setText(fields[4]);
 }
 
 }  // namespace cf::ui

@@ -18,8 +18,9 @@ class TfrmFltXSXK : public TFltSupBaseForm {
 public:
     TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* parent = nullptr);
 
-    std::string BuildConditionBody() override;
-    void ShowConditionBody(const std::string& body) override;
+protected:
+    std::optional<filters::BodyFields> conditionFields() override;
+    void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
     void positionAChosen();

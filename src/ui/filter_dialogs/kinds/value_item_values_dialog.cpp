@@ -7,7 +7,7 @@ namespace cf::ui {
 
 ItemValuesDialog::ItemValuesDialog(const app::FilterDialogContext& context, const ItemValuesLayout& layout,
                                    QWidget* parent)
-    : KeyValueDialog(context, layout.helpContext, ownChoice(layout.choiceTitle), parent) {
+    : KeyValueDialog(context, layout.helpContext, layout.kind, ownChoice(layout.choiceTitle), parent) {
     addComboPart(layout.itemBoxName, layout.itemLabel, choices(layout.items));
     addValues(layout.valuesTitle, layout.mode, layout.columns,
               [valuesOf = layout.valuesOf](const std::vector<std::string>& key) { return valuesOf(key[0]); });

@@ -13,6 +13,7 @@
 namespace cf::ui {
 
 struct ItemValuesLayout {
+    std::string_view kind;
     int helpContext = 0;
     QString choiceTitle;
     const char* itemBoxName = nullptr;
