@@ -11,12 +11,12 @@ void FileDownload::start(const DownloadRequest& request, Progress* bar, Finished
         bar_->setPosition(0);  // shows the bar
     }
     job_.start(
-        [this, request](const BackgroundJob::Context& context) {
+        [this, request, shown = bar_ != nullptr](const BackgroundJob::Context& context) {
             const auto follow = [this, &context](std::int64_t received, std::int64_t total) {
                 report(received, total, context);
             };
             return client_.download(request.url, request.target, context.stop(),
-                                    bar_ ? online::TransferProgress(follow) : nullptr);
+                                    shown ? online::TransferProgress(follow) : nullptr);
         },
         [this, reportError = request.reportError](const base::Status& status) { finish(status, reportError); });
 }
