@@ -1,9 +1,9 @@
 #include "app/draw_update.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "app/config_keys.h"
-#include "online/draw_feed.h"
 
 namespace cf::app {
 
@@ -50,50 +50,78 @@ void writeKeepOption(base::TExtIniFile& config, const KeepOption& option) {
     writeKey(config, config::kKeepData, option.keep);
 }
 
-DrawUpdateOutcome DrawUpdate::run(const DrawUpdateRequest& request, DrawUpdateView& view) {
+bool DrawUpdate::start(const DrawUpdateRequest& request, const DrawUpdateView& view, Finished finished) {
     if (request.serverBase.empty()) {
         dialogs_.warning(kNoDrawServer);
-        return {};
+        return false;
     }
-    const base::DateTime first = request.range.begin.dateOnly();
+    view_.emplace(view);
+    finished_ = std::move(finished);
+    outcome_ = DrawUpdateOutcome{};
     const long long days = base::secondsBetween(request.range.begin, request.range.end) / kSecondsPerDay;
-    view.total.setMaximum(static_cast<int>(std::max(days, 0LL)));
-    view.total.setPosition(0);
-    DrawUpdateOutcome outcome{true, 0, base::Status::success()};
-    for (long long offset = 0; daysLater(first, offset) <= request.range.end.dateOnly(); ++offset) {
-        if (view.total.cancelled()) break;
-        view.total.setPosition(static_cast<int>(offset));
-        outcome.failures += updateDay(request.serverBase, daysLater(first, offset), view);
-    }
-    view.total.hide();
-    dialogs_.information(kDrawUpdateDone);
-    outcome.reload = trimAndReload(request.keep);
-    if (!outcome.reload) dialogs_.error(outcome.reload.message());
-    return outcome;
+    view_->total.setMaximum(static_cast<int>(std::max(days, 0LL)));
+    view_->total.setPosition(0);
+    job_.start([this, request](const BackgroundJob::Context& context) {
+                   fetchDays(request, context);
+                   return base::Status::success();  // a failed day is a detail line
+               },
+               [this, keep = request.keep](const base::Status& status) { finish(status, keep); });
+    return true;
 }
 
-// The failures of one day.
-int DrawUpdate::updateDay(const std::string& serverBase, const base::DateTime& day, DrawUpdateView& view) {
-    const online::Fetched fetched = client_.get(online::feedDayUrl(serverBase, day));
-    const online::FeedDocument document =
-        fetched.status ? online::parseFeedDocument(fetched.body) : online::FeedDocument{};
+void DrawUpdate::cancel() {
+    if (!running()) return;
+    outcome_.stopped = true;
+    job_.cancel();
+}
+
+// On the worker: fetches and reads each day, handing it to the UI thread.
+void DrawUpdate::fetchDays(const DrawUpdateRequest& request, const BackgroundJob::Context& context) {
+    const base::DateTime first = request.range.begin.dateOnly();
+    for (long long offset = 0; !context.stopped() && daysLater(first, offset) <= request.range.end.dateOnly();
+         ++offset) {
+        const base::DateTime day = daysLater(first, offset);
+        context.post([this, offset] { view_->total.setPosition(static_cast<int>(offset)); });
+        const online::Fetched fetched = client_.get(online::feedDayUrl(request.serverBase, day), context.stop());
+        if (context.stopped()) return;  // a stopped day is no failed day
+        online::FeedDocument document = fetched.status ? online::parseFeedDocument(fetched.body) : online::FeedDocument{};
+        context.post([this, day, document = std::move(document)] { storeDay(day, document); });
+    }
+}
+
+// One transaction per day keeps the UI thread's share short.
+void DrawUpdate::storeDay(const base::DateTime& day, const online::FeedDocument& document) {
     if (document.kind == online::FeedDocument::Kind::Malformed) {
-        view.detail(dayFailedLine(day));
-        return 1;
+        view_->detail(dayFailedLine(day));
+        ++outcome_.failures;
+        return;
     }
+    view_->day.setMaximum(static_cast<int>(document.draws.size()));
+    view_->day.setPosition(0);
+    std::vector<std::string> lines;
     int failures = 0;
-    view.day.setMaximum(static_cast<int>(document.draws.size()));
-    view.day.setPosition(0);
-    int position = 0;
-    for (const auto& element : document.draws) {
-        const auto draw = online::drawOf(element);
-        const bool stored = draw && db_.SaveDraw(db_.LotteryId(), draw->issue, draw->startTime, draw->result);
-        view.detail(stored ? drawStoredLine(element.qh) : drawFailedLine(element.qh));
-        failures += !stored;
-        view.day.pump();
-        view.day.setPosition(++position);
-    }
-    return failures;
+    const bool committed = db_.InTransaction([&] {
+        for (const auto& element : document.draws) {
+            const auto draw = online::drawOf(element);
+            const bool stored = draw && db_.SaveDraw(db_.LotteryId(), draw->issue, draw->startTime, draw->result);
+            lines.push_back(stored ? drawStoredLine(element.qh) : drawFailedLine(element.qh));
+            failures += !stored;
+        }
+        return true;
+    });
+    if (!committed) lines.assign(1, dayFailedLine(day));
+    for (const auto& line : lines) view_->detail(line);
+    outcome_.failures += committed ? failures : 1;
+    view_->day.setPosition(static_cast<int>(document.draws.size()));
+}
+
+void DrawUpdate::finish(const base::Status& status, const KeepOption& keep) {
+    view_->total.hide();
+    if (!status) dialogs_.error(status.message());
+    dialogs_.information(kDrawUpdateDone);
+    outcome_.reload = trimAndReload(keep);
+    if (!outcome_.reload) dialogs_.error(outcome_.reload.message());
+    finished_(outcome_);
 }
 
 base::Status DrawUpdate::trimAndReload(const KeepOption& keep) {

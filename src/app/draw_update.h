@@ -5,15 +5,19 @@
 // the kept draws and reloaded.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/background_job.h"
 #include "app/dialogs.h"
 #include "app/progress.h"
 #include "base/date_time.h"
 #include "base/ext_ini_file.h"
 #include "data/dm_3d.h"
 #include "data/kj_info.h"
+#include "online/draw_feed.h"
 #include "online/http_client.h"
 
 namespace cf::app {
@@ -61,7 +65,7 @@ struct DrawUpdateRequest {
 };
 
 // Where the update shows its progress: the total bar (days), the bar of one day
-// (draws) and the detail list.
+// (draws) and the detail list. Used on the UI thread only.
 struct DrawUpdateView {
     Progress& total;
     Progress& day;
@@ -69,27 +73,43 @@ struct DrawUpdateView {
 };
 
 struct [[nodiscard]] DrawUpdateOutcome {
-    bool ran = false;  // false when no server is configured
-    int failures = 0;  // failed days and draws
+    int failures = 0;      // failed days and draws
+    bool stopped = false;  // "停止更新" ended it early
     base::Status reload = base::Status::success();
 };
 
+// The days are fetched on a worker thread; each day's draws are stored, and
+// the bars and the detail list follow, on the UI thread through the poster.
 class DrawUpdate {
 public:
-    DrawUpdate(data::Tdm3D& db, data::TKjInfo& history, const online::HttpClient& client, Dialogs& dialogs)
-        : db_(db), history_(history), client_(client), dialogs_(dialogs) {}
+    using Finished = std::function<void(const DrawUpdateOutcome& outcome)>;
 
-    // "开始更新". Stops fetching further days when the total bar is cancelled.
-    DrawUpdateOutcome run(const DrawUpdateRequest& request, DrawUpdateView& view);
+    DrawUpdate(data::Tdm3D& db, data::TKjInfo& history, online::HttpClient client, Dialogs& dialogs, UiPoster& ui)
+        : db_(db), history_(history), client_(std::move(client)), dialogs_(dialogs), job_(ui) {}
+
+    // "开始更新". After the last day: the message, the trim and reload of the
+    // history, then `finished`. False, with the warning shown, when no server
+    // is configured. Not while running().
+    bool start(const DrawUpdateRequest& request, const DrawUpdateView& view, Finished finished);
+    // "停止更新": the fetch under way ends at once and no further day is
+    // fetched; the message, the trim and the reload still follow.
+    void cancel();
+    bool running() const { return job_.running(); }
 
 private:
-    int updateDay(const std::string& serverBase, const base::DateTime& day, DrawUpdateView& view);
+    void fetchDays(const DrawUpdateRequest& request, const BackgroundJob::Context& context);
+    void storeDay(const base::DateTime& day, const online::FeedDocument& document);
+    void finish(const base::Status& status, const KeepOption& keep);
     base::Status trimAndReload(const KeepOption& keep);
 
     data::Tdm3D& db_;
     data::TKjInfo& history_;
-    const online::HttpClient& client_;
+    const online::HttpClient client_;
     Dialogs& dialogs_;
+    std::optional<DrawUpdateView> view_;
+    Finished finished_;
+    DrawUpdateOutcome outcome_;
+    BackgroundJob job_;  // last: its worker ends before the rest goes
 };
 
 }  // namespace cf::app

@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "app/draw_update.h"
-#include "app/file_download.h"
 #include "online/draw_feed.h"
 
 namespace cf::app {
@@ -13,24 +12,30 @@ const data::WriteScope& gameRuleScope() {
     return scope;
 }
 
-int updateGameRules(data::Tdm3D& db, const base::ProgramFolder& folder, const std::string& serverBase,
-                    const online::HttpClient& client, Progress& bar, Dialogs& dialogs) {
+bool GameRuleUpdate::start(const std::string& serverBase, Progress& bar, Finished finished) {
     if (serverBase.empty()) {
-        dialogs.warning(kNoDrawServer);
-        return 0;
+        dialogs_.warning(kNoDrawServer);
+        return false;
     }
-    const auto file = folder.path(kGameRuleFile);
+    finished_ = std::move(finished);
+    download_.start({online::gameRuleUrl(serverBase), folder_.path(kGameRuleFile), true}, &bar,
+                    [this](bool downloaded) { apply(downloaded); });
+    return true;
+}
+
+void GameRuleUpdate::apply(bool downloaded) {
+    const auto file = folder_.path(kGameRuleFile);
     int succeeded = 0;
-    if (downloadFile(client, online::gameRuleUrl(serverBase), file, &bar, dialogs, true)) {
-        succeeded = db.ExecStatementFile(file, gameRuleScope());
+    if (downloaded) {
+        succeeded = db_.ExecStatementFile(file, gameRuleScope());
         if (succeeded < 1)
-            dialogs.warning(kGameRuleFailed);
+            dialogs_.warning(kGameRuleFailed);
         else
-            dialogs.information(kGameRuleDone);
+            dialogs_.information(kGameRuleDone);
     }
     std::error_code ignored;  // a file that is not there is fine
     std::filesystem::remove(file, ignored);
-    return succeeded;
+    finished_(succeeded);
 }
 
 }  // namespace cf::app

@@ -4,8 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 
+#include "app/call_queue.h"
 #include "app/draw_maintenance.h"
 #include "app/draw_update.h"
 #include "app/online_config.h"
@@ -50,19 +52,19 @@ void addFileCommands(CLI::App* draws, CliIo& io) {
     import->add_option("FILE", *file, "draw record text file")->required()->check(CLI::ExistingFile);
     import->callback([import, file, &io] {
         ProgramData program(*import);
-    const auto imported = data::importDrawRecords(program.db(), program.db().LotteryId(), *file);
-    if (!imported.status) throw CliError(imported.status.message(), 1);
-    io.out << app::drawsImportedMessage(imported.count) << '\n';
-});
-auto* exported = draws->add_subcommand("export", "Write the draws to a draw record file (replaced when it exists)");
-exported->add_option("FILE", *file, "draw record text file")->required();
-exported->callback([exported, file, &io] {
-    ProgramData program(*exported);
-    const auto written = data::exportDrawRecords(program.db(), program.db().LotteryId(), *file);
-    if (!written.status) throw CliError(written.status.message(), 1);
-    io.out << app::drawsExportedMessage(written.count) << '\n';
-});
-}  // namespace
+        const auto imported = data::importDrawRecords(program.db(), program.db().LotteryId(), *file);
+        if (!imported.status) throw CliError(imported.status.message(), 1);
+        io.out << app::drawsImportedMessage(imported.count) << '\n';
+    });
+    auto* exported = draws->add_subcommand("export", "Write the draws to a draw record file (replaced when it exists)");
+    exported->add_option("FILE", *file, "draw record text file")->required();
+    exported->callback([exported, file, &io] {
+        ProgramData program(*exported);
+        const auto written = data::exportDrawRecords(program.db(), program.db().LotteryId(), *file);
+        if (!written.status) throw CliError(written.status.message(), 1);
+        io.out << app::drawsExportedMessage(written.count) << '\n';
+    });
+}
 
 void addListCommand(CLI::App* draws, CliIo& io) {
     auto limit = std::make_shared<int>(-1);
@@ -133,18 +135,25 @@ void addUpdateCommand(CLI::App& app, CliIo& io) {
         ProgramData program(*update);
         if (request.serverBase.empty()) request.serverBase = app::serverBase(program.config());
         request.keep = keep->count() ? app::KeepOption{true, args->keep} : app::readKeepOption(program.config());
-        const online::HttpClient client(app::proxySettings(program.config()));
         CliDialogs dialogs(io);
         app::NoProgress total, day;
-        app::DrawUpdateView view{total, day, [&io](const std::string& line) { io.out << line << '\n'; }};
+        const app::DrawUpdateView view{total, day, [&io](const std::string& line) { io.out << line << '\n'; }};
         data::TKjInfo history(program.db());  // loaded, after trimming, by the update
-        const auto outcome = app::DrawUpdate(program.db(), history, client, dialogs).run(request, view);
-        if (!outcome.ran || !outcome.reload) throw CliError("the draws were not updated", 1);
-        if (outcome.failures > 0) throw CliError(std::to_string(outcome.failures) + " days or draws failed", 1);
+        // The same workflow as the window: the fetches on a worker, the rest
+        // run here from the queue.
+        app::CallQueue queue;
+        app::DrawUpdate drawUpdate(program.db(), history, online::HttpClient(app::proxySettings(program.config())),
+                                   dialogs, queue);
+        std::optional<app::DrawUpdateOutcome> outcome;
+        if (!drawUpdate.start(request, view, [&outcome](const app::DrawUpdateOutcome& o) { outcome = o; }))
+            throw CliError("the draws were not updated", 1);
+        queue.runUntil([&outcome] { return outcome.has_value(); });
+        if (!outcome->reload) throw CliError("the draws were not updated", 1);
+        if (outcome->failures > 0) throw CliError(std::to_string(outcome->failures) + " days or draws failed", 1);
     });
 }
 
-}  // namespace cf::cli
+}  // namespace
 
 void registerDrawCommands(CLI::App& app, CliIo& io) {
     auto* draws = app.add_subcommand("draws", "The draw history of the program folder (--home)");

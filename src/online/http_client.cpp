@@ -14,10 +14,16 @@ namespace {
 // A transfer slower than this many bytes per second for kStallSeconds is given up.
 constexpr long kStallBytesPerSecond = 1;
 constexpr long kStallSeconds = 30;
+// The longest wait for the network in one go; a stop request wakes it at once.
+constexpr int kPollMilliseconds = 1000;
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Multi = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
 struct Transfer {
     std::string body;
-    const TransferProgress* progress = nullptr;
+    const TransferProgress& progress;
+    const std::stop_token& stop;
 };
 
 std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer) {
@@ -26,9 +32,10 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* trans
 }
 
 int report(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
-    const auto* progress = static_cast<Transfer*>(transfer)->progress;
-    const bool goOn = !progress || !*progress || (*progress)(received, total);
-    return goOn ? 0 : 1;  // non-zero makes libcurl abort the transfer
+    const auto& t = *static_cast<Transfer*>(transfer);
+    if (t.stop.stop_requested()) return 1;  // non-zero makes libcurl abort the transfer
+    if (t.progress) t.progress(received, total);
+    return 0;
 }
 
 void initialiseOnce() {
@@ -46,6 +53,28 @@ void applyProxy(CURL* curl, const ProxySettings& proxy) {
     }
 }
 
+// Runs the transfer through a multi handle, whose wait a stop request can
+// interrupt; the easy interface would notice the stop only about once a
+// second while the server is silent.
+CURLcode perform(CURL* easy, const std::stop_token& stop) {
+    const Multi multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_FAILED_INIT;
+    {
+        const std::stop_callback wake(stop, [&multi] { curl_multi_wakeup(multi.get()); });
+        int running = 1;
+        while (running > 0 && !stop.stop_requested()) {
+            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+            if (running > 0 && curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr) != CURLM_OK) break;
+        }
+        int left = 0;
+        if (const CURLMsg* message = curl_multi_info_read(multi.get(), &left); message && message->msg == CURLMSG_DONE)
+            result = message->data.result;
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
 }  // namespace
 
 HttpClient::HttpClient(ProxySettings proxy, std::chrono::seconds connectTimeout)
@@ -53,10 +82,10 @@ HttpClient::HttpClient(ProxySettings proxy, std::chrono::seconds connectTimeout)
     initialiseOnce();
 }
 
-Fetched HttpClient::get(const std::string& url, const TransferProgress& progress) const {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+Fetched HttpClient::get(const std::string& url, std::stop_token stop, const TransferProgress& progress) const {
+    const Easy curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return {base::Status::failure("cannot start a transfer"), {}};
-    Transfer transfer{{}, &progress};
+    Transfer transfer{{}, progress, stop};
     char error[CURL_ERROR_SIZE] = "";
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -70,9 +99,10 @@ Fetched HttpClient::get(const std::string& url, const TransferProgress& progress
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &report);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, progress ? 0L : 1L);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
     applyProxy(c, proxy_);
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = perform(c, stop);
+    if (stop.stop_requested()) return {base::Status::failure(url + ": stopped"), {}};
     if (code != CURLE_OK) return {base::Status::failure(url + ": " + (*error ? error : curl_easy_strerror(code))), {}};
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
@@ -80,9 +110,9 @@ Fetched HttpClient::get(const std::string& url, const TransferProgress& progress
     return {base::Status::success(), std::move(transfer.body)};
 }
 
-base::Status HttpClient::download(const std::string& url, const std::filesystem::path& file,
+base::Status HttpClient::download(const std::string& url, const std::filesystem::path& file, std::stop_token stop,
                                   const TransferProgress& progress) const {
-    Fetched fetched = get(url, progress);
+    Fetched fetched = get(url, std::move(stop), progress);
     if (!fetched.status) return fetched.status;
     return base::writeFileAtomically(file, fetched.body);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // HTTP GET over libcurl, through the configured proxy, the proxy environment
 // variables (http_proxy, https_proxy, no_proxy) or directly. A reply with a
-// status of 400 or above is a failure.
+// status of 400 or above is a failure. A transfer ends within moments of a
+// stop request on its token, so it may run on a worker that is cancelled.
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stop_token>
 #include <string>
 
 #include "base/status.h"
@@ -25,8 +27,8 @@ struct ProxySettings {
 };
 
 // Bytes received so far and the size announced by the server (0 while
-// unknown); returning false stops the transfer, which then fails.
-using TransferProgress = std::function<bool(std::int64_t received, std::int64_t total)>;
+// unknown). Called on the thread that runs the transfer.
+using TransferProgress = std::function<void(std::int64_t received, std::int64_t total)>;
 
 struct [[nodiscard]] Fetched {
     base::Status status = base::Status::success();
@@ -37,10 +39,11 @@ class HttpClient {
 public:
     explicit HttpClient(ProxySettings proxy = {}, std::chrono::seconds connectTimeout = std::chrono::seconds(15));
 
-    Fetched get(const std::string& url, const TransferProgress& progress = {}) const;
+    // A stop request on `stop` ends the transfer as a failure.
+    Fetched get(const std::string& url, std::stop_token stop = {}, const TransferProgress& progress = {}) const;
     // Fetches the URL into the file; the file is replaced only when the whole
-    // body has arrived (an old file survives a failed download).
-    base::Status download(const std::string& url, const std::filesystem::path& file,
+    // body has arrived (an old file survives a failed or stopped download).
+    base::Status download(const std::string& url, const std::filesystem::path& file, std::stop_token stop = {},
                           const TransferProgress& progress = {}) const;
 
 private:

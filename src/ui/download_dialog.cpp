@@ -1,6 +1,7 @@
 #include "ui/download_dialog.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 #include "app/file_download.h"
 #include "ui/qt_text.h"
@@ -12,6 +13,7 @@ TfrmDownLoad::TfrmDownLoad(QWidget* parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     textLabel()->setWordWrap(true);
     setText(app::kDownloadNotice);
+    connect(findChild<QPushButton*>("btnCancel"), &QPushButton::clicked, this, &TfrmDownLoad::cancelRequested);
 }
 
 void TfrmDownLoad::setPosition(int position) {
@@ -20,6 +22,11 @@ void TfrmDownLoad::setPosition(int position) {
     if (!showing) return;
     if (parentWidget()) move(parentWidget()->window()->geometry().center() - rect().center());
     repaint();
+}
+
+void TfrmDownLoad::reject() {
+    TfrmProgress::reject();
+    emit cancelRequested();
 }
 
 }  // namespace cf::ui

@@ -1,8 +1,6 @@
 #include "ui/draw_update_dialog.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,8 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/file_download.h"
-#include "app/game_rule_update.h"
+#include <utility>
+
 #include "app/online_config.h"
 #include "ui/download_dialog.h"
 #include "ui/qt_text.h"
@@ -27,26 +25,21 @@ namespace {
 
 using Entry = app::DateRangeEntry;
 
-// A bar of the dialog as the workflow's progress. Events are let through at
-// every step, so the window repaints and "停止更新" is heard between fetches.
+// A bar of the dialog as the workflow's progress; the workflow never waits
+// on the UI thread, so there is nothing to pump and no flag to poll.
 class BarProgress : public app::Progress {
 public:
-    BarProgress(QProgressBar* bar, bool* cancel = nullptr) : bar_(bar), cancel_(cancel) {}
+    explicit BarProgress(QProgressBar* bar) : bar_(bar) {}
 
     void setMaximum(int maximum) override { bar_->setMaximum(std::max(maximum, 1)); }
     void setText(std::string_view) override {}
-    void setPosition(int position) override {
-        if (position == 0 && cancel_) *cancel_ = false;
-        bar_->setValue(position);
-        pump();
-    }
-    bool cancelled() const override { return cancel_ && *cancel_; }
-    void pump() override { QCoreApplication::processEvents(); }
+    void setPosition(int position) override { bar_->setValue(position); }
+    bool cancelled() const override { return false; }
+    void pump() override {}
     void hide() override {}
 
 private:
     QProgressBar* bar_;
-    bool* cancel_;
 };
 
 QDate qdate(const base::DateTime& t) { return QDate(t.year, t.month, t.day); }
@@ -59,8 +52,8 @@ QPushButton* button(const char* name, const char* text, QWidget* parent) {
     return b;
 }
 
-QDateEdit* dateBox(const char* name, QWidget* parent) {
-    auto* box = new QDateEdit(QDate::currentDate(), parent);
+QDateEdit* dateBox(const char* name, const QDate& date, QWidget* parent) {
+    auto* box = new QDateEdit(date, parent);
     box->setObjectName(name);
     box->setCalendarPopup(true);
     box->setDisplayFormat("yyyy-MM-dd");
@@ -70,8 +63,15 @@ QDateEdit* dateBox(const char* name, QWidget* parent) {
 }  // namespace
 
 TfrmDataUpdate::TfrmDataUpdate(data::Tdm3D& db, base::TExtIniFile& config, const base::ProgramFolder& folder,
-                               app::Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), db_(db), config_(config), folder_(folder), dialogs_(dialogs), history_(db) {
+                               app::Dialogs& dialogs, const app::Clock& clock, QWidget* parent)
+    : QDialog(parent),
+      db_(db),
+      config_(config),
+      dialogs_(dialogs),
+      clock_(clock),
+      history_(db),
+      update_(db, history_, online::HttpClient(app::proxySettings(config)), dialogs, poster_),
+      gameRules_(db, folder, online::HttpClient(app::proxySettings(config)), dialogs, poster_) {
     setObjectName("frmDataUpdate");
     setWindowTitle(qs(app::kDrawUpdateCaption));
     auto* right = new QVBoxLayout;
@@ -83,6 +83,8 @@ TfrmDataUpdate::TfrmDataUpdate(data::Tdm3D& db, base::TExtIniFile& config, const
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addWidget(createButtons());
+    frmDownLoad_ = new TfrmDownLoad(this);
+    connect(frmDownLoad_, &TfrmDownLoad::cancelRequested, this, [this] { gameRules_.cancel(); });
     resize(720, 480);
     setRunning(false);
 }
@@ -115,8 +117,9 @@ QWidget* TfrmDataUpdate::createRangeTree() {
 
 QWidget* TfrmDataUpdate::createSettings() {
     auto* box = new QGroupBox(QStringLiteral("更新范围"), this);
-    dtpBegin_ = dateBox("dtpBegin", box);
-    dtpEnd_ = dateBox("dtpEnd", box);
+    const QDate today = qdate(clock_.now());
+    dtpBegin_ = dateBox("dtpBegin", today, box);
+    dtpEnd_ = dateBox("dtpEnd", today, box);
     const auto keep = app::readKeepOption(config_);
     chkKeepData_ = new QCheckBox(QStringLiteral("只保留近"), box);
     chkKeepData_->setObjectName("chkKeepData");
@@ -150,6 +153,8 @@ QWidget* TfrmDataUpdate::createProgress() {
     prgDay_ = new QProgressBar(box);
     prgDay_->setObjectName("prgDay");
     for (auto* bar : {prgTotal_, prgDay_}) bar->setValue(0);
+    totalBar_ = std::make_unique<BarProgress>(prgTotal_);
+    dayBar_ = std::make_unique<BarProgress>(prgDay_);
     lstUpdateInfo_ = new QListWidget(box);
     lstUpdateInfo_->setObjectName("lstUpdateInfo");
     auto* bars = new QFormLayout;
@@ -170,7 +175,7 @@ QWidget* TfrmDataUpdate::createButtons() {
     btnUpdate_->setDefault(true);
     connect(btnGameRule_, &QPushButton::clicked, this, &TfrmDataUpdate::updateGameRules);
     connect(btnUpdate_, &QPushButton::clicked, this, &TfrmDataUpdate::startUpdate);
-    connect(btnStop_, &QPushButton::clicked, this, [this] { cancelled_ = true; });
+    connect(btnStop_, &QPushButton::clicked, this, &TfrmDataUpdate::stop);
     connect(btnClose_, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,7 +188,7 @@ QWidget* TfrmDataUpdate::createButtons() {
 }
 
 void TfrmDataUpdate::pickRange(Entry entry) {
-    const auto picked = app::pickDateRange(entry, range(), base::localNow(), db_);
+    const auto picked = app::pickDateRange(entry, range(), clock_.now(), db_);
     dtpBegin_->setDate(qdate(picked.begin));
     dtpEnd_->setDate(qdate(picked.end));
 }
@@ -194,32 +199,37 @@ app::KeepOption TfrmDataUpdate::keepOption() const { return {chkKeepData_->isChe
 
 void TfrmDataUpdate::startUpdate() {
     lstUpdateInfo_->clear();
+    const app::DrawUpdateView view{*totalBar_, *dayBar_, [this](const std::string& line) {
+                                       lstUpdateInfo_->addItem(qs(line));
+                                       lstUpdateInfo_->scrollToBottom();
+                                   }};
     setRunning(true);
-    BarProgress total(prgTotal_, &cancelled_), day(prgDay_);
-    app::DrawUpdateView view{total, day, [this](const std::string& line) {
-                                 lstUpdateInfo_->addItem(qs(line));
-                                 lstUpdateInfo_->scrollToBottom();
-                             }};
-    const online::HttpClient client(app::proxySettings(config_));
-    QApplication::setOverrideCursor(Qt::BusyCursor);
     // The workflow shows every message itself; the outcome has nothing more to show.
-    static_cast<void>(app::DrawUpdate(db_, history_, client, dialogs_)
-                          .run({range(), app::serverBase(config_), keepOption()}, view));
-    QApplication::restoreOverrideCursor();
-    setRunning(false);
+    if (!update_.start({range(), app::serverBase(config_), keepOption()}, view, [this](const auto&) { ended(); }))
+        ended();
 }
 
 void TfrmDataUpdate::updateGameRules() {
-    TfrmDownLoad bar(this);
-    const online::HttpClient client(app::proxySettings(config_));
     setRunning(true);
-    app::updateGameRules(db_, folder_, app::serverBase(config_), client, bar, dialogs_);
-    bar.hide();
+    if (!gameRules_.start(app::serverBase(config_), *frmDownLoad_, [this](int) { ended(); })) ended();
+}
+
+void TfrmDataUpdate::stop() {
+    update_.cancel();
+    gameRules_.cancel();
+}
+
+void TfrmDataUpdate::ended() {
     setRunning(false);
+    if (std::exchange(closeWhenEnded_, false)) reject();
 }
 
 void TfrmDataUpdate::setRunning(bool running) {
     running_ = running;
+    if (running)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
     for (QWidget* w : std::initializer_list<QWidget*>{tvwDateRange_, dtpBegin_, dtpEnd_, btnUpdate_, btnGameRule_, btnClose_})
         w->setEnabled(!running);
     chkKeepData_->setEnabled(!running);
@@ -229,7 +239,8 @@ void TfrmDataUpdate::setRunning(bool running) {
 
 void TfrmDataUpdate::reject() {
     if (running_) {
-        cancelled_ = true;
+        closeWhenEnded_ = true;
+        stop();
         return;
     }
     QDialog::reject();

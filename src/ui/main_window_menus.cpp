@@ -133,7 +133,7 @@ void MainWindow::buildMenus() {
 
     auto* update = bar->addMenu(QStringLiteral("数据更新(&U)"));
     addCommand(update, QStringLiteral("开奖数据更新"), {}, [this] {
-        TfrmDataUpdate dialog(*db_, session_.config(), session_.folder(), dialogs_, this);
+        TfrmDataUpdate dialog(*db_, session_.config(), session_.folder(), dialogs_, session_.clock(), this);
         openDrawDialog(dialog);
     });
     addCommand(update, QStringLiteral("数据维护"), {}, [this] {

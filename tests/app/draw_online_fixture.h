@@ -1,7 +1,9 @@
 #pragma once
-// A draw database with a draw-data server on 127.0.0.1, a direct HTTP client
-// and fake dialogs, for the online workflows.
+// A draw database with a draw-data server on 127.0.0.1, a direct HTTP client,
+// fake dialogs and the queue that stands in for the UI thread, for the online
+// workflows.
 
+#include "app/call_queue.h"
 #include "data/draw_test_db.h"
 #include "online/feed_server.h"
 #include "online/http_client.h"
@@ -16,6 +18,7 @@ protected:
     FeedServer server_;
     online::HttpClient client_{{online::ProxySettings::Mode::None, "", ""}};
     FakeDialogs dialogs_;
+    app::CallQueue ui_;  // the test's thread plays the UI thread
 };
 
 }  // namespace cf::test

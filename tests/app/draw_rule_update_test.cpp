@@ -3,7 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 #include "app/draw_online_fixture.h"
+#include "app/draw_update.h"
 #include "app/file_download.h"
 #include "app/game_rule_update.h"
 
@@ -18,7 +22,24 @@ protected:
 
     int update(const std::string& statements) {
         server_.serve("/data/jxssc/LotRule.sql", statements);
-        return updateGameRules(db_, folder_, server_.base(), client_, bar_, dialogs_);
+        return updateFrom(server_.base());
+    }
+    int updateFrom(const std::string& serverBase) {
+        GameRuleUpdate rules(db_, folder_, client_, dialogs_, ui_);
+        std::optional<int> succeeded;
+        if (!rules.start(serverBase, bar_, [&](int n) { succeeded = n; })) return -1;
+        ui_.runUntil([&] { return succeeded.has_value(); });
+        return *succeeded;
+    }
+    // The download alone; nothing when it did not finish.
+    std::optional<bool> download(const std::string& path, Progress* bar, bool reportError,
+                                 const std::function<void(FileDownload&)>& meanwhile = {}) {
+        FileDownload file(client_, dialogs_, ui_);
+        std::optional<bool> downloaded;
+        file.start({server_.base() + path, dir_ / path, reportError}, bar, [&](bool ok) { downloaded = ok; });
+        if (meanwhile) meanwhile(file);
+        ui_.runUntil([&] { return downloaded.has_value(); });
+        return downloaded;
     }
 };
 
@@ -43,7 +64,7 @@ TEST_F(GameRuleUpdateTest, AFileWhoseStatementsAllFail) {
 
 TEST_F(GameRuleUpdateTest, AFailedDownloadReportsTheConnectionAndLeavesNoFile) {
     test::writeBytes(dir_ / "~team.sql", "INSERT INTO LotteryRule (RuleID) VALUES (9)\r\n");
-    EXPECT_EQ(updateGameRules(db_, folder_, server_.base(), client_, bar_, dialogs_), 0);
+    EXPECT_EQ(updateFrom(server_.base()), 0);
     EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"information", std::string(kConnectFailed)}));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "~team.sql"));
     EXPECT_EQ(db_.ScalarInt("SELECT COUNT(*) FROM LotteryRule"), 1);
@@ -51,19 +72,23 @@ TEST_F(GameRuleUpdateTest, AFailedDownloadReportsTheConnectionAndLeavesNoFile) {
 
 TEST_F(GameRuleUpdateTest, DownloadFollowsTheBarOnlyWhenShown) {
     server_.serve("/f.bin", std::string(5000, 'x'));
-    EXPECT_TRUE(downloadFile(client_, server_.base() + "f.bin", dir_ / "f.bin", &bar_, dialogs_, true));
+    EXPECT_EQ(download("f.bin", &bar_, true), true);
     EXPECT_EQ(bar_.maximum, 5000);
     EXPECT_EQ(bar_.position, 0);  // back to 0 at the end
-    EXPECT_GT(bar_.pumps, 0);
-    EXPECT_FALSE(downloadFile(client_, server_.base() + "g.bin", dir_ / "g.bin", nullptr, dialogs_, false));
+    EXPECT_FALSE(bar_.visible);
+    EXPECT_EQ(download("g.bin", nullptr, false), false);
     EXPECT_TRUE(dialogs_.shown.empty());
-    EXPECT_EQ(updateGameRules(db_, folder_, "", client_, bar_, dialogs_), 0);
+    EXPECT_EQ(updateFrom(""), -1);
+    EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"warning", std::string(kNoDrawServer)}));
 }
 
 TEST_F(GameRuleUpdateTest, CancellingStopsTheDownloadAndKeepsNoFile) {
-    server_.serve("/f.bin", std::string(8 << 20, 'x'));
-    bar_.cancelAt = 1;
-    EXPECT_FALSE(downloadFile(client_, server_.base() + "f.bin", dir_ / "f.bin", &bar_, dialogs_, true));
+    server_.serveSlowly("/f.bin", std::string(5000, 'x'), std::chrono::minutes(1));
+    const auto downloaded = download("f.bin", &bar_, true, [this](FileDownload& file) {
+        server_.waitForRequest("/f.bin");
+        file.cancel();
+    });
+    EXPECT_EQ(downloaded, false);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "f.bin"));
     EXPECT_TRUE(dialogs_.shown.empty()) << "a stopped download is not a connection failure";
     EXPECT_FALSE(bar_.visible);

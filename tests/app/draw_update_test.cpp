@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "app/config_keys.h"
 #include "app/draw_online_fixture.h"
 
@@ -16,10 +20,26 @@ protected:
     data::TKjInfo history_{db_};
     test::FakeProgress total_, day_;
     std::vector<std::string> details_;
-    DrawUpdateView view_{total_, day_, [this](const std::string& line) { details_.push_back(line); }};
+    std::vector<std::thread::id> detailThreads_;
+    DrawUpdateView view_{total_, day_, [this](const std::string& line) {
+                             details_.push_back(line);
+                             detailThreads_.push_back(std::this_thread::get_id());
+                         }};
+    std::optional<DrawUpdate> update_{std::in_place, db_, history_, client_, dialogs_, ui_};
+    std::optional<DrawUpdateOutcome> outcome_;
 
+    void start(base::DateTime begin, base::DateTime end, KeepOption keep = {}) {
+        ASSERT_TRUE(update_->start({{begin, end}, server_.base(), keep}, view_,
+                                   [this](const DrawUpdateOutcome& outcome) { outcome_ = outcome; }));
+    }
+    void finish() {
+        ui_.runUntil([this] { return outcome_.has_value(); });
+        EXPECT_FALSE(update_->running());
+    }
     DrawUpdateOutcome run(base::DateTime begin, base::DateTime end, KeepOption keep = {}) {
-        return DrawUpdate(db_, history_, client_, dialogs_).run({{begin, end}, server_.base(), keep}, view_);
+        start(begin, end, keep);
+        finish();
+        return *outcome_;
     }
 };
 
@@ -30,8 +50,8 @@ TEST_F(DrawUpdateTest, GoodMissingMalformedAndForeignDays) {
     server_.serveDay("20250122", "<data><row qh=\"250122001\"");
     server_.serveDay("20250123", "<html><body>moved</body></html>");
     const auto outcome = run({2025, 1, 20, 15, 0, 0}, {2025, 1, 23});
-    EXPECT_TRUE(outcome.ran);
     EXPECT_EQ(outcome.failures, 3);
+    EXPECT_FALSE(outcome.stopped);
     EXPECT_THAT(details_,
                 ElementsAre("250120001期数据更新成功！", "250120002期数据更新成功！", "250120003期数据更新失败！",
                             "更新20250121数据出现错误，更新失败！", "更新20250122数据出现错误，更新失败！"));
@@ -43,6 +63,8 @@ TEST_F(DrawUpdateTest, GoodMissingMalformedAndForeignDays) {
     EXPECT_EQ(history_.Count(), 2);  // reloaded
     EXPECT_EQ(total_.maximum, 2);    // whole days from 15:00 on the 20th to the 23rd
     EXPECT_EQ(day_.maximum, 0);
+    // Stored and shown by the UI thread (here the test's), never by the worker.
+    EXPECT_THAT(detailThreads_, ::testing::Each(std::this_thread::get_id()));
 }
 
 TEST_F(DrawUpdateTest, AStoredDrawIsUpdatedNotDuplicated) {
@@ -84,11 +106,45 @@ TEST_F(DrawUpdateTest, KeepingFiveHundredOfEightHundred) {
 
 TEST_F(DrawUpdateTest, WithoutAServerNothingIsFetched) {
     add("250120001", "000", "2025-01-20 09:00:00");
-    const auto outcome =
-        DrawUpdate(db_, history_, client_, dialogs_).run({{{2025, 1, 20}, {2025, 1, 21}}, "", {}}, view_);
-    EXPECT_FALSE(outcome.ran);
+    EXPECT_FALSE(update_->start({{{2025, 1, 20}, {2025, 1, 21}}, "", {}}, view_, [](const DrawUpdateOutcome&) {}));
+    EXPECT_FALSE(update_->running());
     EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"warning", std::string(kNoDrawServer)}));
     EXPECT_EQ(history_.Count(), 0);
+}
+
+// "停止更新" while the server keeps a day's document back: the wait ends, the
+// stopped day gives no detail line, no later day is asked for, and the
+// update still ends with its message and the reload.
+TEST_F(DrawUpdateTest, StoppingEndsTheFetchUnderWay) {
+    add("250119001", "123", "2025-01-19 09:08:00");
+    server_.serveDay("20250120", test::feedDocument({{"250120001", "12345", "2025-01-20", "09:08"}}));
+    server_.serveSlowly(test::FeedServer::dayPath("20250121"), "<data/>", std::chrono::minutes(1));
+    start({2025, 1, 20}, {2025, 1, 23});
+    server_.waitForRequest(test::FeedServer::dayPath("20250121"));
+    update_->cancel();
+    finish();
+    EXPECT_TRUE(outcome_->stopped);
+    EXPECT_EQ(outcome_->failures, 0);
+    EXPECT_THAT(details_, ElementsAre("250120001期数据更新成功！"));
+    EXPECT_EQ(server_.requested().size(), 2u);
+    EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"information", std::string(kDrawUpdateDone)}));
+    EXPECT_EQ(history_.Count(), 2);
+}
+
+// Closing the window mid-update destroys the workflow: the worker ends at
+// once, and what it had handed over but the UI thread had not yet run is
+// dropped instead of reaching a workflow that is gone.
+TEST_F(DrawUpdateTest, DestroyingTheUpdateDropsWhatItPosted) {
+    server_.serveDay("20250120", test::feedDocument({{"250120001", "12345", "2025-01-20", "09:08"}}));
+    server_.serveSlowly(test::FeedServer::dayPath("20250121"), "<data/>", std::chrono::minutes(1));
+    start({2025, 1, 20}, {2025, 1, 21});
+    server_.waitForRequest(test::FeedServer::dayPath("20250121"));
+    update_.reset();
+    ui_.runPending();
+    EXPECT_TRUE(details_.empty());
+    EXPECT_FALSE(outcome_);
+    EXPECT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(db_.ResultOf("250120001"), "");
 }
 
 TEST_F(DrawUpdateTest, DateRangeEntries) {

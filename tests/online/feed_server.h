@@ -1,9 +1,13 @@
 #pragma once
 // A draw-data server for tests: an HTTP server on 127.0.0.1 (port chosen by the
-// system) answering GET with the documents it was given and 404 otherwise.
+// system) answering GET with the documents it was given and 404 otherwise. A
+// slow document is answered only after its delay, or when the server closes.
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -17,8 +21,11 @@ public:
     FeedServer() {
         server_.set_keep_alive_timeout(1);
         server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::lock_guard lock(mutex_);
+            std::unique_lock lock(mutex_);
             requested_.push_back(request.path);
+            changed_.notify_all();
+            if (const auto delay = delays_.find(request.path); delay != delays_.end())
+                changed_.wait_for(lock, delay->second, [this] { return closing_; });
             const auto found = documents_.find(request.path);
             if (found == documents_.end()) {
                 response.status = 404;
@@ -32,6 +39,11 @@ public:
         while (!server_.is_running()) std::this_thread::yield();
     }
     ~FeedServer() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        changed_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -48,12 +60,24 @@ public:
     }
     // The day document of the feed for yyyymmdd.
     void serveDay(const std::string& yyyymmdd, const std::string& body) {
-        serve("/data/jxssc/" + yyyymmdd + ".xml", body);
+        serve(dayPath(yyyymmdd), body);
+    }
+    static std::string dayPath(const std::string& yyyymmdd) { return "/data/jxssc/" + yyyymmdd + ".xml"; }
+    // Answers `path` only `delay` after it was asked for.
+    void serveSlowly(const std::string& path, const std::string& body, std::chrono::milliseconds delay) {
+        const std::lock_guard lock(mutex_);
+        documents_[path] = body;
+        delays_[path] = delay;
     }
 
     std::vector<std::string> requested() const {
         const std::lock_guard lock(mutex_);
         return requested_;
+    }
+    // Until `path` has been asked for.
+    void waitForRequest(const std::string& path) const {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return std::find(requested_.begin(), requested_.end(), path) != requested_.end(); });
     }
 
 private:
@@ -61,7 +85,10 @@ private:
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    bool closing_ = false;
     std::map<std::string, std::string> documents_;
+    std::map<std::string, std::chrono::milliseconds> delays_;
     std::vector<std::string> requested_;
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <stop_token>
+#include <thread>
+
 #include "online/feed_server.h"
 #include "support/temp_dir.h"
 
@@ -31,10 +35,9 @@ TEST(HttpClient, DownloadReplacesTheFileOnlyWhenItArrived) {
     test::writeBytes(file, "old");
     std::int64_t lastReceived = 0, lastTotal = 0;
     const HttpClient client(kDirect);
-    ASSERT_TRUE(client.download(server.base() + "big.bin", file, [&](std::int64_t received, std::int64_t total) {
+    ASSERT_TRUE(client.download(server.base() + "big.bin", file, {}, [&](std::int64_t received, std::int64_t total) {
         lastReceived = received;
         lastTotal = total;
-        return true;
     }));
     EXPECT_EQ(test::readBytes(file), body);
     EXPECT_EQ(lastReceived, 100000);
@@ -49,8 +52,25 @@ TEST(HttpClient, AStoppedDownloadFailsAndLeavesTheFile) {
     test::TempDir dir;
     const auto file = dir / "target.bin";
     test::writeBytes(file, "old");
-    EXPECT_FALSE(HttpClient(kDirect).download(server.base() + "big.bin", file, [](std::int64_t, std::int64_t) { return false; }));
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(HttpClient(kDirect).download(server.base() + "big.bin", file, stop.get_token()));
     EXPECT_EQ(test::readBytes(file), "old");
+}
+
+// The server would answer only after a minute: a stop request must end the
+// wait on the silent connection, not the answer.
+TEST(HttpClient, AStopEndsAFetchThatWaitsForTheServer) {
+    test::FeedServer server;
+    server.serveSlowly("/slow.xml", "late", std::chrono::minutes(1));
+    std::stop_source stop;
+    std::optional<Fetched> fetched;
+    std::thread fetching([&] { fetched.emplace(HttpClient(kDirect).get(server.base() + "slow.xml", stop.get_token())); });
+    server.waitForRequest("/slow.xml");
+    stop.request_stop();
+    fetching.join();
+    EXPECT_FALSE(fetched->status);
+    EXPECT_TRUE(fetched->body.empty());
 }
 
 TEST(HttpClient, UnreachableServerAndConfiguredProxy) {
