@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/ext_ini_file.h"
+#include "base/status.h"
 
 namespace cf::app {
 
@@ -33,10 +34,15 @@ inline bool readKey(const base::TExtIniFile& ini, const BoolKey& k) { return ini
 inline std::string readKey(const base::TExtIniFile& ini, const TextKey& k) {
     return ini.readString(k.section, k.key, k.def);
 }
-inline void writeKey(base::TExtIniFile& ini, const IntKey& k, int v) { ini.writeInteger(k.section, k.key, v); }
-inline void writeKey(base::TExtIniFile& ini, const BoolKey& k, bool v) { ini.writeBool(k.section, k.key, v); }
-inline void writeKey(base::TExtIniFile& ini, const TextKey& k, std::string_view v) {
-    ini.writeString(k.section, k.key, v);
+// In memory only: several keys then go to the file in one update().
+inline void setKey(base::TExtIniFile& ini, const IntKey& k, int v) { ini.setInteger(k.section, k.key, v); }
+inline void setKey(base::TExtIniFile& ini, const BoolKey& k, bool v) { ini.setBool(k.section, k.key, v); }
+inline void setKey(base::TExtIniFile& ini, const TextKey& k, std::string_view v) { ini.setString(k.section, k.key, v); }
+
+// One key, saved at once; the caller shows a failure.
+template <typename Key, typename Value>
+base::Status writeKey(base::TExtIniFile& ini, const Key& k, const Value& v) {
+    return ini.update([&](base::TExtIniFile& edited) { setKey(edited, k, v); });
 }
 
 namespace config {

@@ -60,20 +60,24 @@ ConfigForm loadConfigForm(const base::TExtIniFile& config, const base::ProgramFo
     return form;
 }
 
-ProgramSettings applyConfigForm(base::TExtIniFile& config, const base::ProgramFolder& folder,
-                                const ConfigForm& form) {
-    writeKey(config, config::kStatIssueCount, form.statIssueCount);
-    writeKey(config, config::kAutoUpdateInfo, form.autoUpdateInfo);
-    writeKey(config, config::kUserFolder, form.userFolder);
-    writeKey(config, config::kAutoShowFilter, form.autoShowFilter);
-    writeKey(config, config::kChipInfo, form.chipInfo);
-    writeKey(config, config::kLoadChip, form.loadChip);
-    writeKey(config, config::kUseProxy, form.proxy == ProxyChoice::Listed);
-    writeKey(config, config::kProxyIp, form.proxyIp);
-    writeKey(config, config::kProxyPort, form.proxyPort);
-    writeKey(config, config::kUseSysProxy, form.proxy == ProxyChoice::System);
-    writeKey(config, config::kNotUseProxy, form.proxy == ProxyChoice::None);
-    writeKey(config, config::kServerBase, form.serverBase);
+base::Status applyConfigForm(base::TExtIniFile& config, const ConfigForm& form) {
+    return config.update([&](base::TExtIniFile& ini) {
+        setKey(ini, config::kStatIssueCount, form.statIssueCount);
+        setKey(ini, config::kAutoUpdateInfo, form.autoUpdateInfo);
+        setKey(ini, config::kUserFolder, form.userFolder);
+        setKey(ini, config::kAutoShowFilter, form.autoShowFilter);
+        setKey(ini, config::kChipInfo, form.chipInfo);
+        setKey(ini, config::kLoadChip, form.loadChip);
+        setKey(ini, config::kUseProxy, form.proxy == ProxyChoice::Listed);
+        setKey(ini, config::kProxyIp, form.proxyIp);
+        setKey(ini, config::kProxyPort, form.proxyPort);
+        setKey(ini, config::kUseSysProxy, form.proxy == ProxyChoice::System);
+        setKey(ini, config::kNotUseProxy, form.proxy == ProxyChoice::None);
+        setKey(ini, config::kServerBase, form.serverBase);
+    });
+}
+
+ProgramSettings programSettingsOf(const base::ProgramFolder& folder, const ConfigForm& form) {
     return {userFolderPath(folder, form.userFolder), form.autoShowFilter, form.chipInfo, form.loadChip};
 }
 

@@ -10,6 +10,7 @@
 #include "app/config_keys.h"
 #include "base/ext_ini_file.h"
 #include "base/program_folder.h"
+#include "base/status.h"
 
 namespace cf::app {
 
@@ -56,10 +57,11 @@ struct ConfigForm {
 ConfigForm loadConfigForm(const base::TExtIniFile& config, const base::ProgramFolder& folder,
                           const ProgramSettings& current);
 
-// "应 用": writes every key of the form and returns the new program-wide
-// values. Throws base::IniWriteError when the file cannot be written.
-ProgramSettings applyConfigForm(base::TExtIniFile& config, const base::ProgramFolder& folder,
-                                const ConfigForm& form);
+// "应 用": writes every key of the form in one save. When the save fails,
+// neither the file nor the configuration in memory changes.
+base::Status applyConfigForm(base::TExtIniFile& config, const ConfigForm& form);
+// The program-wide values an applied form stands for.
+ProgramSettings programSettingsOf(const base::ProgramFolder& folder, const ConfigForm& form);
 
 // The address and port fields are enabled only with this choice.
 inline bool proxyFieldsEnabled(ProxyChoice choice) { return choice == ProxyChoice::Listed; }

@@ -1,6 +1,7 @@
 #include "app/file_chooser.h"
 
 #include "app/config_keys.h"
+#include "base/text_file.h"
 #include "base/text_split.h"
 
 namespace cf::app {
@@ -10,6 +11,15 @@ std::vector<FileType> parseFileTypes(std::string_view filter) {
     std::vector<FileType> types;
     for (size_t i = 0; i + 1 < parts.size(); i += 2) types.push_back({parts[i], base::splitAt(parts[i + 1], ';')});
     return types;
+}
+
+std::string fileTypeLabel(const FileType& type) {
+    std::vector<std::string> unnamed;
+    for (const auto& mask : type.masks) {
+        if (type.description.find(mask) == std::string::npos) unnamed.push_back(mask);
+    }
+    if (unnamed.empty()) return type.description;
+    return type.description + "(" + base::joinLines(unnamed, ";") + ")";
 }
 
 FileDialogRequest FileChooser::request(std::string_view filter,
@@ -25,7 +35,8 @@ std::optional<std::filesystem::path> FileChooser::ChooseOpenFile(std::string_vie
                                                                  const std::optional<std::filesystem::path>& folder) {
     auto answer = dialogs_.openFile(request(filter, folder));
     if (!answer) return std::nullopt;
-    writeKey(config_, config::kFileTypeIndex, answer->typeIndex);
+    // The file is still opened when the type cannot be remembered.
+    if (auto s = writeKey(config_, config::kFileTypeIndex, answer->typeIndex); !s) dialogs_.error(s.message());
     return answer->file;
 }
 
@@ -37,12 +48,13 @@ std::optional<std::filesystem::path> FileChooser::ChooseSaveFile(std::string_vie
     r.proposedName = proposedName;
     auto answer = dialogs_.saveFile(r);
     if (!answer) return std::nullopt;
-    std::string path = answer->file.string();
-    if (path.find('.') == std::string::npos && !defaultExtension.empty()) path += "." + std::string(defaultExtension);
-    if (std::filesystem::exists(path) && !dialogs_.question(std::string(kOverwriteQuestion) + path)) {
+    std::filesystem::path path = answer->file;
+    const bool nameHasDot = path.filename().string().find('.') != std::string::npos;
+    if (!nameHasDot && !defaultExtension.empty()) path += "." + std::string(defaultExtension);
+    if (std::filesystem::exists(path) && !dialogs_.question(std::string(kOverwriteQuestion) + path.string())) {
         return std::nullopt;
     }
-    return std::filesystem::path(path);
+    return path;
 }
 
 }  // namespace cf::app

@@ -17,16 +17,23 @@ namespace cf::app {
 // "文本文件(*.Txt)|*.Txt|所有文件(*.*)|*.*" as a list of file types.
 std::vector<FileType> parseFileTypes(std::string_view filter);
 
+// What a file dialog shows for the type: its description, which mostly
+// names its masks already ("文本文件(*.Txt)"), followed by the masks it
+// does not name, so that each mask shows once.
+std::string fileTypeLabel(const FileType& type);
+
 class FileChooser {
 public:
     FileChooser(Dialogs& dialogs, base::TExtIniFile& config) : dialogs_(dialogs), config_(config) {}
 
-    // Nothing when cancelled. Remembers the file type in use.
+    // Nothing when cancelled. Remembers the file type in use; when that
+    // cannot be saved, shows why and still gives the file.
     std::optional<std::filesystem::path> ChooseOpenFile(std::string_view filter,
                                                         const std::optional<std::filesystem::path>& folder);
 
-    // Nothing when cancelled or when the user declines to overwrite. A path
-    // without any "." gets "." + `defaultExtension`.
+    // Nothing when cancelled or when the user declines to overwrite. A file
+    // name without any "." gets "." + `defaultExtension` (dots in folder
+    // names do not count).
     std::optional<std::filesystem::path> ChooseSaveFile(std::string_view filter,
                                                         const std::optional<std::filesystem::path>& folder,
                                                         std::string_view defaultExtension,

@@ -47,13 +47,13 @@ void writeFilterSettings(filters::TFilterFactory3D& factory, const FilterPanel& 
     buildFilters(factory, panel);
     factory.writeFilterSection(ini);
     if (panel.totalOn()) {
-        ini.writeString(kToleranceSection, "总容错", "Y");
-        ini.writeString(kToleranceSection, "Min", panel.totalMin);
-        ini.writeString(kToleranceSection, "Max", panel.totalMax);
-        ini.writeString(kToleranceSection, "设置容错", countedNames(panel));
+        ini.setString(kToleranceSection, "总容错", "Y");
+        ini.setString(kToleranceSection, "Min", panel.totalMin);
+        ini.setString(kToleranceSection, "Max", panel.totalMax);
+        ini.setString(kToleranceSection, "设置容错", countedNames(panel));
     } else {
-        ini.writeString(kToleranceSection, "总容错", "N");
-        ini.writeString(kToleranceSection, "设置容错", "N");
+        ini.setString(kToleranceSection, "总容错", "N");
+        ini.setString(kToleranceSection, "设置容错", "N");
     }
 }
 

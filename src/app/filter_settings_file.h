@@ -9,7 +9,8 @@
 
 namespace cf::app {
 
-// Builds the filters from the panel and writes both sections.
+// Builds the filters from the panel and sets both sections in memory; the
+// caller saves.
 void writeFilterSettings(filters::TFilterFactory3D& factory, const FilterPanel& panel, base::TExtIniFile& ini);
 
 // Loads both sections into the panel (and the factory): the total tolerance

@@ -169,10 +169,8 @@ bool MainSession::confirmClose() {
 
 void MainSession::close() {
     base::deleteFilesByMask(services_.folder.root(), "~*.*");
-    try {
-        writeKey(services_.config, config::kCurLotteryId, indicators_.gameId);
-    } catch (const std::exception& e) {
-        services_.dialogs.error(e.what());
+    if (auto s = writeKey(services_.config, config::kCurLotteryId, indicators_.gameId); !s) {
+        services_.dialogs.error(s.message());
     }
     collectStepOne(chip_, stepOne());
     if (auto s = writePlanFile(services_.folder.path(kTempPlanName), chip_, factory_, panel_); !s) {

@@ -2,6 +2,8 @@
 
 #include "app/filter_settings_file.h"
 
+#include <functional>
+
 namespace cf::app {
 
 namespace {
@@ -10,17 +12,12 @@ constexpr std::string_view kPlanFilter = "投注方案文件(*.3dp)|*.3dp";
 constexpr std::string_view kFltFilter = "过滤设置文件(*.flt)|*.flt";
 
 // Writes a file whole from what `fill` puts into it.
-template <typename Fill>
-base::Status writeWhole(const std::filesystem::path& file, Fill fill) {
+base::Status writeWhole(const std::filesystem::path& file, const std::function<void(base::TExtIniFile&)>& fill) {
     try {
-        base::TExtIniFile ini(file, base::TExtIniFile::Start::Empty);
-        ini.setSaveOnWrite(false);
-        fill(ini);
-        ini.save();
-    } catch (const std::exception& e) {
+        return base::TExtIniFile(file, base::TExtIniFile::Start::Empty).update(fill);
+    } catch (const std::exception& e) {  // a filter that cannot be built
         return base::Status::failure(e.what());
     }
-    return base::Status::success();
 }
 
 template <typename Read>

@@ -108,7 +108,7 @@ bool TExtIniFile::sectionExists(std::string_view section) const {
     return findSection(section).has_value();
 }
 
-void TExtIniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+void TExtIniFile::setString(std::string_view section, std::string_view key, std::string_view value) {
     auto header = findSection(section);
     if (!header) {
         lines_.push_back(sectionHeader(section));
@@ -118,34 +118,55 @@ void TExtIniFile::writeString(std::string_view section, std::string_view key, st
     } else {
         lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(*header)), entry(key, value));
     }
-    changed();
 }
 
-void TExtIniFile::writeInteger(std::string_view section, std::string_view key, int value) {
-    writeString(section, key, std::to_string(value));
+void TExtIniFile::setInteger(std::string_view section, std::string_view key, int value) {
+    setString(section, key, std::to_string(value));
 }
 
-void TExtIniFile::writeBool(std::string_view section, std::string_view key, bool value) {
-    writeString(section, key, value ? "1 " : "0");
+void TExtIniFile::setBool(std::string_view section, std::string_view key, bool value) {
+    setString(section, key, value ? "1 " : "0");
 }
 
-void TExtIniFile::eraseSection(std::string_view section) {
+void TExtIniFile::removeSection(std::string_view section) {
     auto header = findSection(section);
     if (!header) return;
     size_t end = *header + 1;
     while (end < lines_.size() && !(!lines_[end].empty() && lines_[end].front() == '[')) ++end;
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(end));
-    changed();
 }
 
-void TExtIniFile::save() const {
-    Status status = writeTextLines(fileName_, lines_);
-    if (!status) throw IniWriteError(status.message());
+Status TExtIniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    return update([&](TExtIniFile& ini) { ini.setString(section, key, value); });
 }
 
-void TExtIniFile::changed() const {
-    if (saveOnWrite_) save();
+Status TExtIniFile::writeInteger(std::string_view section, std::string_view key, int value) {
+    return update([&](TExtIniFile& ini) { ini.setInteger(section, key, value); });
+}
+
+Status TExtIniFile::writeBool(std::string_view section, std::string_view key, bool value) {
+    return update([&](TExtIniFile& ini) { ini.setBool(section, key, value); });
+}
+
+Status TExtIniFile::eraseSection(std::string_view section) {
+    return update([&](TExtIniFile& ini) { ini.removeSection(section); });
+}
+
+Status TExtIniFile::update(const std::function<void(TExtIniFile&)>& edit) {
+    if (!saveOnWrite_) {
+        edit(*this);
+        return Status::success();
+    }
+    std::vector<std::string> before = lines_;
+    edit(*this);
+    Status status = save();
+    if (!status) lines_ = std::move(before);
+    return status;
+}
+
+Status TExtIniFile::save() const {
+    return writeTextLines(fileName_, lines_);
 }
 
 }  // namespace cf::base

@@ -5,21 +5,20 @@
 // A section runs from its "[name]" line to the first empty line or line
 // beginning with "[". Section names compare without regard to case, keys
 // exactly; the first occurrence of a section or key counts. Every write saves
-// the whole file at once (atomically); a failed save throws IniWriteError.
+// the whole file at once (atomically) and returns the save's status; when the
+// save fails, the lines in memory stay as they were, so they always match the
+// file on disk.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace cf::base {
+#include "base/status.h"
 
-class IniWriteError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+namespace cf::base {
 
 class TExtIniFile {
 public:
@@ -42,24 +41,34 @@ public:
     void readSection(std::string_view section, std::vector<std::string>& keys) const;
     bool sectionExists(std::string_view section) const;
 
-    void writeString(std::string_view section, std::string_view key, std::string_view value);
-    void writeInteger(std::string_view section, std::string_view key, int value);
-    void writeBool(std::string_view section, std::string_view key, bool value);
+    // Each write changes one key (or removes one section) and saves.
+    Status writeString(std::string_view section, std::string_view key, std::string_view value);
+    Status writeInteger(std::string_view section, std::string_view key, int value);
+    Status writeBool(std::string_view section, std::string_view key, bool value);
     // Removes the section line and every line after it up to the next
     // section header, empty lines included.
-    void eraseSection(std::string_view section);
+    Status eraseSection(std::string_view section);
 
-    // With save-on-write off (on by default), writes only change the lines
-    // in memory until save() is called; used to write a whole file at once.
+    // The same changes in memory only, for update() or a later save().
+    void setString(std::string_view section, std::string_view key, std::string_view value);
+    void setInteger(std::string_view section, std::string_view key, int value);
+    void setBool(std::string_view section, std::string_view key, bool value);
+    void removeSection(std::string_view section);
+
+    // Makes every change of `edit` and saves once: the file gets all of them
+    // or none, and so do the lines in memory.
+    Status update(const std::function<void(TExtIniFile&)>& edit);
+    Status save() const;
+
+    // Off for a configuration that is never saved: writes then change only
+    // the lines in memory and always succeed.
     void setSaveOnWrite(bool on) { saveOnWrite_ = on; }
-    void save() const;
 
 private:
     std::optional<size_t> findSection(std::string_view section) const;
     // Index of the first line after the section's entries.
     size_t sectionEnd(size_t header) const;
     std::optional<size_t> findKey(size_t header, std::string_view key) const;
-    void changed() const;
 
     std::filesystem::path fileName_;
     std::vector<std::string> lines_;

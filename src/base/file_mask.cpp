@@ -40,6 +40,20 @@ bool matchesFileMask(std::string_view name, std::string_view mask) {
     return false;
 }
 
+std::string anyCaseMask(std::string_view mask) {
+    std::string out;
+    for (char c : mask) {
+        const char low = lower(c);
+        const char up = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        if (low == up) {
+            out += c;
+        } else {
+            out += {'[', up, low, ']'};
+        }
+    }
+    return out;
+}
+
 int deleteFilesByMask(const std::filesystem::path& folder, std::string_view mask) {
     namespace fs = std::filesystem;
     int deleted = 0;

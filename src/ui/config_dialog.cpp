@@ -257,12 +257,12 @@ void TfrmConfig::btnFBSSetClick() {
 }
 
 bool TfrmConfig::apply() {
-    try {
-        settings_ = app::applyConfigForm(config_, folder_, form());
-    } catch (const base::IniWriteError& e) {
-        dialogs_->error(e.what());
+    const app::ConfigForm shown = form();
+    if (auto saved = app::applyConfigForm(config_, shown); !saved) {
+        dialogs_->error(saved.message());
         return false;
     }
+    settings_ = app::programSettingsOf(folder_, shown);
     emit applied(settings_);
     return true;
 }

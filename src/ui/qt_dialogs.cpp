@@ -4,19 +4,17 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include "app/file_chooser.h"
+#include "base/file_mask.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
 
-namespace {
-
-QString filterText(const app::FileType& type) {
+QString nameFilter(const app::FileType& type) {
     QStringList masks;
-    for (const auto& m : type.masks) masks << qs(m);
-    return qs(type.description) + " (" + masks.join(' ') + ")";
+    for (const auto& m : type.masks) masks << qs(base::anyCaseMask(m));
+    return qs(app::fileTypeLabel(type)) + " (" + masks.join(' ') + ")";
 }
-
-}  // namespace
 
 void QtDialogs::information(std::string_view text) {
     QMessageBox::information(parent_, qs(app::kMessageCaption), qs(text));
@@ -41,16 +39,24 @@ std::optional<app::FileDialogAnswer> QtDialogs::fileDialog(const app::FileDialog
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // The label names the masks as the user knows them; the patterns behind it match any letter case.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     QStringList filters;
-    for (const auto& t : request.types) filters << filterText(t);
+    QStringList labels;
+    for (const auto& t : request.types) {
+        filters << nameFilter(t);
+        labels << qs(app::fileTypeLabel(t));
+    }
     dialog.setNameFilters(filters);
     if (request.typeIndex >= 0 && request.typeIndex < filters.size()) {
         dialog.selectNameFilter(filters[request.typeIndex]);
     }
     if (save && !request.proposedName.empty()) dialog.selectFile(qs(request.proposedName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return app::FileDialogAnswer{dialog.selectedFiles().front().toStdString(),
-                                 static_cast<int>(filters.indexOf(dialog.selectedNameFilter()))};
+    // Some Qt versions answer with the label alone when the details are hidden.
+    const QString chosen = dialog.selectedNameFilter();
+    const qsizetype index = filters.contains(chosen) ? filters.indexOf(chosen) : labels.indexOf(chosen);
+    return app::FileDialogAnswer{dialog.selectedFiles().front().toStdString(), static_cast<int>(index)};
 }
 
 std::optional<app::FileDialogAnswer> QtDialogs::openFile(const app::FileDialogRequest& request) {

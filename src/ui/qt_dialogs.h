@@ -4,9 +4,16 @@
 
 #include "app/dialogs.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace cf::ui {
+
+// A file type as a Qt name filter: the type's label, then its masks in
+// every letter case ("文本文件(*.Txt) (*.[Tt][Xx][Tt])"); the dialogs hide
+// the part in the last brackets.
+QString nameFilter(const app::FileType& type);
 
 class QtDialogs : public app::Dialogs {
 public:

@@ -17,8 +17,8 @@ TEST(ConfigKeys, MissingFileGivesEveryDefaultAndFirstWriteCreatesIt) {
     EXPECT_FALSE(readKey(ini, config::kKeepData));
     EXPECT_EQ(readKey(ini, config::kServerBase), "");
 
-    writeKey(ini, config::kKeepData, true);
-    writeKey(ini, config::kCurLotteryId, 7);
+    ASSERT_TRUE(writeKey(ini, config::kKeepData, true));
+    ASSERT_TRUE(writeKey(ini, config::kCurLotteryId, 7));
     EXPECT_EQ(test::readBytes(ini.fileName()), "[SYSTEM]\r\nKeepData=1 \r\nCurLotteryID=7\r\n");
     base::TExtIniFile again(ini.fileName());
     EXPECT_TRUE(readKey(again, config::kKeepData));

@@ -81,7 +81,8 @@ TEST_F(ConfigSettingsTest, ApplyWritesEveryKeyInOrderIntoAnEmptyFile) {
     form.proxyIp = "10.0.0.1";
     form.proxyPort = "8080";
     form.chipInfo = false;
-    const ProgramSettings applied = applyConfigForm(ini, folder, form);
+    ASSERT_TRUE(applyConfigForm(ini, form));
+    const ProgramSettings applied = programSettingsOf(folder, form);
     EXPECT_EQ(test::readBytes(file),
               "[frmConfig]\r\nedtIssue=30\r\nchkAutoUpdateInfo=1 \r\nedtPath=/data/bets\r\n"
               "chkAutoShowFilter=1 \r\nchkChipInfo=0\r\nchkLoadChip=1 \r\nrdbUseProxy=1 \r\n"
@@ -98,7 +99,8 @@ TEST_F(ConfigSettingsTest, ApplyReplacesTheKeysInPlaceAndKeepsTheRest) {
     form.loadChip = false;
     form.proxy = ProxyChoice::None;
     form.serverBase = "http://feed.example/";
-    const ProgramSettings applied = applyConfigForm(ini, folder, form);
+    ASSERT_TRUE(applyConfigForm(ini, form));
+    const ProgramSettings applied = programSettingsOf(folder, form);
     EXPECT_EQ(test::readBytes(file),
               "[SYSTEM]\r\nCurLotteryID=2\r\nServerBase=http://feed.example/\r\n\r\n"
               "[frmConfig]\r\nedtIssue=50\r\nchkLoadChip=0\r\nchkAutoUpdateInfo=1 \r\nedtPath=.\\mine\r\n"
@@ -110,15 +112,19 @@ TEST_F(ConfigSettingsTest, ApplyReplacesTheKeysInPlaceAndKeepsTheRest) {
     EXPECT_EQ(loadConfigForm(base::TExtIniFile(file), folder, applied), form);
 }
 
-TEST_F(ConfigSettingsTest, AFileThatCannotBeWrittenThrowsItsMessage) {
+// All twelve keys go in one save: a failed one reports the file and leaves
+// the configuration in memory as it was, not half applied.
+TEST_F(ConfigSettingsTest, AFileThatCannotBeWrittenReportsItAndChangesNothing) {
     test::writeBytes(dir / "blocker", "");
     base::TExtIniFile ini(dir / "blocker" / "sschmx.ini");
-    try {
-        applyConfigForm(ini, folder, ConfigForm{});
-        FAIL() << "no error";
-    } catch (const base::IniWriteError& e) {
-        EXPECT_NE(std::string(e.what()).find("sschmx.ini"), std::string::npos) << e.what();
-    }
+    ConfigForm form;
+    form.statIssueCount = 99;
+    form.loadChip = false;
+    const base::Status applied = applyConfigForm(ini, form);
+    ASSERT_FALSE(applied);
+    EXPECT_NE(applied.message().find("sschmx.ini"), std::string::npos) << applied.message();
+    EXPECT_TRUE(ini.lines().empty());
+    EXPECT_EQ(readKey(ini, config::kStatIssueCount), 30);
 }
 
 TEST_F(ConfigSettingsTest, UserFolderTextsResolveAgainstTheProgramFolder) {

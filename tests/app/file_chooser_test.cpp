@@ -40,13 +40,51 @@ TEST_F(FileChooserTest, OpenRemembersTheFileTypeAndSaveStartsOnIt) {
     EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1) << "saving does not change the remembered type";
 }
 
-TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionOnlyToNamesWithoutAnyDot) {
-    answer(dir_ / "plan");
-    EXPECT_EQ(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", ""), dir_ / "plan.3dp");
-    std::filesystem::create_directory(dir_ / "my.folder");
-    answer(dir_ / "my.folder" / "plan");
-    EXPECT_EQ(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", ""), dir_ / "my.folder" / "plan");
+// Only the file name decides: dots in folder names (the default program
+// folder ~/.local/share/codefilter has one) do not count.
+TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionToFileNamesWithoutADot) {
+    struct Case {
+        std::filesystem::path chosen;
+        const char* extension;
+        std::filesystem::path saved;
+    };
+    const auto hidden = dir_ / ".local" / "share" / "codefilter";
+    const Case cases[] = {
+        {dir_ / "plan", "3dp", dir_ / "plan.3dp"},
+        {dir_ / "my.folder" / "plan", "3dp", dir_ / "my.folder" / "plan.3dp"},
+        {hidden / "方案", "flt", hidden / "方案.flt"},
+        {hidden / "plan.txt", "3dp", hidden / "plan.txt"},
+        {dir_ / "a.b.c", "3dp", dir_ / "a.b.c"},
+        {dir_ / "plan", "", dir_ / "plan"},
+    };
+    for (const auto& c : cases) {
+        answer(c.chosen);
+        EXPECT_EQ(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), c.extension, ""), c.saved) << c.chosen;
+    }
     EXPECT_FALSE(chooser_.ChooseSaveFile("P|*.3dp", dir_.path(), "3dp", "")) << "cancelled";
+}
+
+// Remembering the file type is a configuration write like any other: when
+// it fails the user hears why, and the file is opened all the same.
+TEST_F(FileChooserTest, OpenGivesTheFileWhenTheTypeCannotBeRemembered) {
+    test::writeBytes(dir_ / "blocker", "");
+    base::TExtIniFile unwritable(dir_ / "blocker" / "sschmx.ini");
+    FileChooser chooser(dialogs_, unwritable);
+    answer(dir_ / "a.3dc", 1);
+    EXPECT_EQ(chooser.ChooseOpenFile("A|*.a|B|*.b", dir_.path()), dir_ / "a.3dc");
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].kind, "error");
+    EXPECT_NE(dialogs_.shown[0].text.find("sschmx.ini"), std::string::npos) << dialogs_.shown[0].text;
+}
+
+TEST_F(FileChooserTest, ATypeIsLabelledWithEachMaskOnce) {
+    const std::pair<FileType, const char*> cases[] = {
+        {{"文本文件(*.Txt)", {"*.Txt"}}, "文本文件(*.Txt)"},
+        {{"所有文件(*.*)", {"*.*"}}, "所有文件(*.*)"},
+        {{"投注结果", {"*.3dc"}}, "投注结果(*.3dc)"},
+        {{"文本(*.txt)", {"*.txt", "*.log"}}, "文本(*.txt)(*.log)"},
+    };
+    for (const auto& [type, label] : cases) EXPECT_EQ(fileTypeLabel(type), label) << type.description;
 }
 
 TEST_F(FileChooserTest, OverwritingAsksAndNoCancels) {

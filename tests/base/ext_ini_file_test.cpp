@@ -27,7 +27,7 @@ protected:
 
 TEST_F(IniFileTest, WritingToAnEmptyFileGivesExactlyTwoLines) {
     TExtIniFile ini(file_);
-    ini.writeString("SYSTEM", "TopData", "500");
+    ASSERT_TRUE(ini.writeString("SYSTEM", "TopData", "500"));
     EXPECT_EQ(bytes(), "[SYSTEM]\r\nTopData=500\r\n");
 }
 
@@ -56,7 +56,7 @@ TEST_F(IniFileTest, WritesFollowTheInsertionRules) {
     };
     for (const auto& c : cases) {
         TExtIniFile ini = open(c.before);
-        ini.writeBool(c.section, c.key, true);
+        ASSERT_TRUE(ini.writeBool(c.section, c.key, true)) << c.name;
         EXPECT_EQ(bytes(), c.after) << c.name;
     }
 }
@@ -82,16 +82,16 @@ TEST_F(IniFileTest, BooleansAreOneBlankOrZero) {
     EXPECT_FALSE(ini.readBool("S", "c", false));
     EXPECT_TRUE(ini.readBool("S", "d", true));
     EXPECT_TRUE(ini.readBool("S", "missing", true));
-    ini.writeBool("S", "b", true);
-    ini.writeBool("S", "a", false);
+    ASSERT_TRUE(ini.writeBool("S", "b", true));
+    ASSERT_TRUE(ini.writeBool("S", "a", false));
     EXPECT_EQ(bytes(), "[S]\r\na=0\r\nb=1 \r\nc=yes\r\nd=\r\n");
 }
 
 TEST_F(IniFileTest, ErasingASectionTakesItsTrailingEmptyLines) {
     TExtIniFile ini = open("[A]\r\nx=1\r\n\r\n\r\n[B]\r\ny=2\r\n[C]\r\n");
-    ini.eraseSection("a");
+    ASSERT_TRUE(ini.eraseSection("a"));
     EXPECT_EQ(bytes(), "[B]\r\ny=2\r\n[C]\r\n");
-    ini.eraseSection("C");
+    ASSERT_TRUE(ini.eraseSection("C"));
     EXPECT_EQ(bytes(), "[B]\r\ny=2\r\n");
 }
 
@@ -102,8 +102,7 @@ TEST_F(IniFileTest, ReadsSectionKeysOnlyFromAFileOnDisk) {
     EXPECT_EQ(keys, (std::vector<std::string>{"kept", "插件一", "插件二", "noequals"}));
 
     TExtIniFile fresh(dir_ / "none.ini");
-    fresh.setSaveOnWrite(false);
-    fresh.writeString("S", "k", "v");
+    fresh.setString("S", "k", "v");
     std::vector<std::string> none;
     fresh.readSection("S", none);
     EXPECT_TRUE(none.empty());
@@ -111,14 +110,47 @@ TEST_F(IniFileTest, ReadsSectionKeysOnlyFromAFileOnDisk) {
 
 TEST_F(IniFileTest, KeepsChineseTextInGbk) {
     TExtIniFile ini(file_);
-    ini.writeString("27注校验选注", "frmCheckSelectChip", "和数值");
+    ASSERT_TRUE(ini.writeString("27注校验选注", "frmCheckSelectChip", "和数值"));
     EXPECT_EQ(bytes(), "[27\xD7\xA2\xD0\xA3\xD1\xE9\xD1\xA1\xD7\xA2]\r\nfrmCheckSelectChip=\xBA\xCD\xCA\xFD\xD6\xB5\r\n");
     EXPECT_EQ(TExtIniFile(file_).readString("27注校验选注", "frmCheckSelectChip", ""), "和数值");
 }
 
-TEST_F(IniFileTest, AFailedSaveThrowsWithTheMessage) {
+// A failed save reports the file and leaves the lines as they were, so
+// memory never holds what the file does not.
+TEST_F(IniFileTest, AFailedWriteReportsTheFileAndChangesNothing) {
     TExtIniFile ini(dir_ / "missing-folder" / "a.ini");
-    EXPECT_THROW(ini.writeString("S", "k", "v"), IniWriteError);
+    ini.setString("S", "k", "old");
+    const std::vector<std::string> before = ini.lines();
+    const Status written = ini.writeString("S", "k", "v");
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.message().find("a.ini"), std::string::npos) << written.message();
+    EXPECT_EQ(ini.lines(), before);
+    EXPECT_FALSE(ini.eraseSection("S"));
+    EXPECT_EQ(ini.lines(), before);
+    EXPECT_FALSE(ini.update([](TExtIniFile& edited) {
+        edited.setString("S", "k", "v");
+        edited.setBool("T", "b", true);
+    }));
+    EXPECT_EQ(ini.lines(), before);
+}
+
+TEST_F(IniFileTest, AnUpdateSavesAllItsChangesAtOnce) {
+    TExtIniFile ini = open("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+    ASSERT_TRUE(ini.update([](TExtIniFile& edited) {
+        edited.setInteger("A", "x", 5);
+        edited.removeSection("B");
+        edited.setBool("C", "on", true);
+    }));
+    EXPECT_EQ(bytes(), "[A]\r\nx=5\r\n\r\n[C]\r\non=1 \r\n");
+}
+
+// Without save-on-write the configuration only lives in memory.
+TEST_F(IniFileTest, WithoutSaveOnWriteNothingReachesTheDisk) {
+    TExtIniFile ini(dir_ / "missing-folder" / "a.ini", TExtIniFile::Start::Empty);
+    ini.setSaveOnWrite(false);
+    ASSERT_TRUE(ini.writeInteger("SYSTEM", "FileTypeIndex", 2));
+    EXPECT_EQ(ini.readInteger("SYSTEM", "FileTypeIndex", 0), 2);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "missing-folder"));
 }
 
 }  // namespace

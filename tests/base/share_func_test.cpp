@@ -26,6 +26,16 @@ TEST(FileMask, MatchesAsTheSystemsMasksDo) {
     for (const auto& c : cases) EXPECT_EQ(matchesFileMask(c.name, c.mask), c.match) << c.name << " " << c.mask;
 }
 
+// Native file dialogs match patterns by case; the bracketed form offers
+// every letter case and leaves other characters alone.
+TEST(FileMask, AnyCaseMaskBracketsEveryLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"*.Txt", "*.[Tt][Xx][Tt]"}, {"*.3dc", "*.3[Dd][Cc]"}, {"*.*", "*.*"},
+        {"~*.FLT", "~*.[Ff][Ll][Tt]"}, {"*.开奖", "*.开奖"},   {"a?.3", "[Aa]?.3"},
+    };
+    for (const auto& [mask, expected] : cases) EXPECT_EQ(anyCaseMask(mask), expected) << mask;
+}
+
 TEST(FileMask, DeletesOnlyMatchingFilesEvenReadOnlyOnes) {
     test::TempDir dir;
     for (const char* name : {"~CurTZ.3d", "~FltTZ.3d", "keep.ini", "~ro.txt"}) test::writeBytes(dir / name, "x");

@@ -30,7 +30,7 @@ FilterKeyWrite WriteFilterKey(FileChooser& chooser, std::string_view key, std::s
     if (!file) return FilterKeyWrite::Cancelled;
     try {
         base::TExtIniFile ini(*file);
-        ini.writeString(kSection, key, value);
+        if (!ini.writeString(kSection, key, value)) return FilterKeyWrite::Failed;
     } catch (const std::exception&) {  // unreadable (a folder, say) or unwritable
         return FilterKeyWrite::Failed;
     }

@@ -59,13 +59,13 @@ std::string TChipIn::PlayTypeText() const {
 }
 
 void TChipIn::writeSettings(base::TExtIniFile& ini) const {
-    ini.writeString(kInfo, "投注期号", issue);
-    ini.writeString(kInfo, "开奖日期", drawDate);
-    ini.writeInteger(kInfo, "投注数量", Count());
-    ini.writeInteger(kInfo, "投注单价", unitPrice);
-    ini.writeInteger(kInfo, "投注金额", Amount());
-    for (size_t i = 0; i < kPositionKeys.size(); ++i) ini.writeString(kNumbers, kPositionKeys[i], spaced(selections_[i]));
-    ini.writeInteger(kType, "类型", static_cast<int>(playType));
+    ini.setString(kInfo, "投注期号", issue);
+    ini.setString(kInfo, "开奖日期", drawDate);
+    ini.setInteger(kInfo, "投注数量", Count());
+    ini.setInteger(kInfo, "投注单价", unitPrice);
+    ini.setInteger(kInfo, "投注金额", Amount());
+    for (size_t i = 0; i < kPositionKeys.size(); ++i) ini.setString(kNumbers, kPositionKeys[i], spaced(selections_[i]));
+    ini.setInteger(kType, "类型", static_cast<int>(playType));
 }
 
 void TChipIn::readSettings(const base::TExtIniFile& ini) {
@@ -80,14 +80,8 @@ void TChipIn::readSettings(const base::TExtIniFile& ini) {
 
 base::Status TChipIn::SaveSettings(const std::filesystem::path& file) const {
     base::TExtIniFile ini(file, base::TExtIniFile::Start::Empty);
-    ini.setSaveOnWrite(false);
     writeSettings(ini);
-    try {
-        ini.save();
-    } catch (const base::IniWriteError& e) {
-        return base::Status::failure(e.what());
-    }
-    return base::Status::success();
+    return ini.save();
 }
 
 base::Status TChipIn::LoadSettings(const std::filesystem::path& file) {

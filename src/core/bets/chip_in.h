@@ -49,7 +49,8 @@ public:
     // The bet settings file: sections "投注信息", "投注号码", "投注类型".
     base::Status SaveSettings(const std::filesystem::path& file) const;
     base::Status LoadSettings(const std::filesystem::path& file);
-    // The same sections within a larger file (the plan file).
+    // The same sections within a larger file (the plan file), in memory:
+    // the caller saves.
     void writeSettings(base::TExtIniFile& ini) const;
     void readSettings(const base::TExtIniFile& ini);
 

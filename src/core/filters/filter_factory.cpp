@@ -54,13 +54,13 @@ bool TFilterFactory3D::PrepareAll(const FilterContext& context, const InvalidFil
     return true;
 }
 
-void TFilterFactory3D::SaveToFile(const std::filesystem::path& file) const {
+base::Status TFilterFactory3D::SaveToFile(const std::filesystem::path& file) const {
     base::TExtIniFile ini(file);
-    writeFilterSection(ini);
+    return ini.update([this](base::TExtIniFile& edited) { writeFilterSection(edited); });
 }
 
 void TFilterFactory3D::writeFilterSection(base::TExtIniFile& ini) const {
-    for (const auto& filter : filters_) ini.writeString(kFilterSection, filter->Name, toFileForm(filter->Settings));
+    for (const auto& filter : filters_) ini.setString(kFilterSection, filter->Name, toFileForm(filter->Settings));
 }
 
 void TFilterFactory3D::LoadFromFile(const std::filesystem::path& file) {

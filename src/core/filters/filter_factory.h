@@ -56,10 +56,11 @@ public:
     bool PrepareAll(FilterContext&&, const InvalidFilterQuestion&) = delete;
     bool IsRemoved(std::string_view code) const { return removedUnderTotal(filters_, code, TotalMin, TotalMax); }
 
-    // Writes every filter's settings into section "过滤", key by key,
-    // updating the file in place. Throws base::IniWriteError.
-    void SaveToFile(const std::filesystem::path& file) const;
-    // The same into an open file (a plan, or a settings file written whole).
+    // Writes every filter's settings into section "过滤", updating the file
+    // in place with one save.
+    base::Status SaveToFile(const std::filesystem::path& file) const;
+    // The same into an open file in memory (a plan, or a settings file
+    // written whole); the caller saves.
     void writeFilterSection(base::TExtIniFile& ini) const;
     // Rebuilds the filters and the total tolerance from a settings file.
     // Throws FilterFileError.

@@ -42,7 +42,7 @@ TEST_F(FactoryTest, SavesIntoTheFileInPlace) {
     cf::test::writeBytes(file_, base::utf8ToGbk("[过滤]\r\n常用指标=old\r\n\r\n[容错]\r\n总容错=N\r\n"));
     factory_.CreateFilter("常规过滤").Settings = "和数值:10-17;";
     factory_.CreateFilter("常用指标").Settings = "E|0-1\r\nD|和数值:0,1,2\r\nK|跨度值:3,4,5\r\n";
-    factory_.SaveToFile(file_);
+    ASSERT_TRUE(factory_.SaveToFile(file_));
     EXPECT_EQ(cf::test::readBytes(file_),
               base::utf8ToGbk("[过滤]\r\n常用指标=E|0-1;D|和数值:0,1,2;K|跨度值:3,4,5;\r\n常规过滤=和数值:10-17;\r\n\r\n"
                               "[容错]\r\n总容错=N\r\n"));
