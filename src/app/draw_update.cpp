@@ -45,9 +45,11 @@ KeepOption readKeepOption(const base::TExtIniFile& config) {
     return {readKey(config, config::kKeepData), count};
 }
 
-void writeKeepOption(base::TExtIniFile& config, const KeepOption& option) {
-    writeKey(config, config::kTopData, std::to_string(option.count));
-    writeKey(config, config::kKeepData, option.keep);
+base::Status writeKeepOption(base::TExtIniFile& config, const KeepOption& option) {
+    return config.update([&](base::TExtIniFile& edited) {
+        setKey(edited, config::kTopData, std::to_string(option.count));
+        setKey(edited, config::kKeepData, option.keep);
+    });
 }
 
 bool DrawUpdate::start(const DrawUpdateRequest& request, const DrawUpdateView& view, Finished finished) {

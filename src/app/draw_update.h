@@ -56,7 +56,7 @@ struct KeepOption {
     int count = 500;
 };
 KeepOption readKeepOption(const base::TExtIniFile& config);
-void writeKeepOption(base::TExtIniFile& config, const KeepOption& option);
+[[nodiscard]] base::Status writeKeepOption(base::TExtIniFile& config, const KeepOption& option);
 
 struct DrawUpdateRequest {
     DateRange range;

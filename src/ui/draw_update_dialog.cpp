@@ -248,7 +248,8 @@ void TfrmDataUpdate::reject() {
 
 void TfrmDataUpdate::done(int result) {
     if (running_) return;
-    app::writeKeepOption(config_, keepOption());
+    // The window closes either way; a keep option that cannot be stored is said.
+    if (auto written = app::writeKeepOption(config_, keepOption()); !written) dialogs_.error(written.message());
     QDialog::done(result);
 }
 

@@ -174,10 +174,10 @@ TEST_F(DrawUpdateTest, KeepOptionInTheConfiguration) {
     base::TExtIniFile config(dir_ / "sschmx.ini");
     EXPECT_FALSE(readKeepOption(config).keep);
     EXPECT_EQ(readKeepOption(config).count, 500);
-    writeKeepOption(config, {true, 300});
+    ASSERT_TRUE(writeKeepOption(config, {true, 300}));
     EXPECT_EQ(readKey(config, config::kTopData), "300");
     EXPECT_TRUE(readKeepOption(config).keep);
-    writeKey(config, config::kTopData, "many");
+    ASSERT_TRUE(writeKey(config, config::kTopData, "many"));
     EXPECT_FALSE(readKeepOption(config).keep);  // no count: nothing is deleted
 }
 

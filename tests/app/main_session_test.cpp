@@ -161,7 +161,7 @@ TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {
     auto session = startSession();
     session->selections = {"1", "2", "3"};
     session->close();
-    config_->writeBool("frmConfig", "chkLoadChip", false);
+    ASSERT_TRUE(config_->writeBool("frmConfig", "chkLoadChip", false));
     auto again = startSession();
     EXPECT_EQ(again->selections, bets::Selections{});
 }

@@ -52,8 +52,11 @@ struct Home {
     cf::test::FeedServer server;
     FixedClock clock;
     Home() {
-        cf::app::writeKey(config, cf::app::config::kServerBase, server.base());
-        cf::app::writeKey(config, cf::app::config::kNotUseProxy, true);
+        const auto written = config.update([&](cf::base::TExtIniFile& edited) {
+            cf::app::setKey(edited, cf::app::config::kServerBase, server.base());
+            cf::app::setKey(edited, cf::app::config::kNotUseProxy, true);
+        });
+        if (!written) qFatal("%s", written.message().c_str());
     }
     std::unique_ptr<cf::ui::TfrmDataUpdate> dialog() {
         auto made = std::make_unique<cf::ui::TfrmDataUpdate>(db, config, folder, dialogs, clock);
