@@ -104,6 +104,7 @@ public:
     const base::ProgramFolder& folder() const { return services_.folder; }
     const std::filesystem::path& programFolder() const { return services_.folder.root(); }
     base::TExtIniFile& config() { return services_.config; }
+    const Clock& clock() const { return services_.clock; }
     // The values read at start and changed by the settings dialog.
     const ProgramSettings& programSettings() const { return settings_; }
     void setProgramSettings(const ProgramSettings& settings) { settings_ = settings; }

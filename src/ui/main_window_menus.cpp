@@ -137,7 +137,7 @@ void MainWindow::buildMenus() {
         openDrawDialog(dialog);
     });
     addCommand(update, QStringLiteral("数据维护"), {}, [this] {
-        TfrmLotteryData dialog(*db_, dialogs_, session_.programFolder(), this);
+        TfrmLotteryData dialog(*db_, dialogs_, session_.clock(), session_.programFolder(), this);
         openDrawDialog(dialog);
     });
     addInert(update, QStringLiteral("软件在线升级"));
