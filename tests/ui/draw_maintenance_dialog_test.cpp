@@ -1,10 +1,12 @@
 // The draw maintenance dialog driven as a user would: add, correct and
 // delete a draw of the current game.
 
+#include <QAbstractItemModelTester>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimeEdit>
 #include <QtTest>
 
 #include "app/draw_maintenance.h"
@@ -89,6 +91,44 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "edtIssue")->text(), QStringLiteral("250120002"));
         click(dialog, "btnClose");
         QVERIFY(!dialog.isVisible());
+    }
+
+    // A corrected time moves the row, up and down; the row stays current and
+    // the model keeps its contract with the view throughout.
+    void aCorrectionMovesTheRowAndKeepsItCurrent() {
+        cf::test::TempDir home;
+        cf::base::ProgramFolder folder(home.path());
+        cf::data::Tdm3D db(folder, 1);
+        for (const char* issue : {"250120001", "250120002", "250120003"})
+            QVERIFY(db.InsertDraw(1, issue, "2025-01-20 09:08:00", "123"));
+        cf::test::FakeDialogs dialogs;
+        FixedClock clock;
+        cf::ui::TfrmLotteryData dialog(db, dialogs, clock, home.path());
+        auto* grid = child<QTableView>(dialog, "grdIssue");
+        QAbstractItemModelTester tester(grid->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        dialog.show();
+        const auto order = [&] {
+            QStringList issues;
+            for (int r = 0; r < rowCount(grid); ++r) issues << cell(grid, r, "Issue");
+            return issues.join(' ');
+        };
+        QCOMPARE(order(), QStringLiteral("250120003 250120002 250120001"));
+
+        grid->setCurrentIndex(grid->model()->index(2, 0));
+        child<QTimeEdit>(dialog, "edtTime")->setTime(QTime(10, 0));
+        click(dialog, "btnSave");
+        QCOMPARE(order(), QStringLiteral("250120001 250120003 250120002"));
+        QCOMPARE(grid->currentIndex().row(), 0);
+
+        const QPersistentModelIndex moved = grid->model()->index(0, 0), below = grid->model()->index(2, 0);
+        child<QTimeEdit>(dialog, "edtTime")->setTime(QTime(8, 0));
+        click(dialog, "btnSave");
+        QCOMPARE(order(), QStringLiteral("250120003 250120002 250120001"));
+        QCOMPARE(moved.row(), 2);  // what the view held follows the rows
+        QCOMPARE(below.row(), 1);
+        QCOMPARE(grid->currentIndex().row(), 2);
+        QCOMPARE(cell(grid, 2, "StartTime"), QStringLiteral("2025-01-20 08:00:00"));
+        QVERIFY(dialogs.shown.empty());
     }
 };
 
