@@ -3,76 +3,36 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "base/date_time.h"
+#include "draw_database.h"
 #include "core/number/code.h"
 #include "core/number/feature.h"
 #include "core/number/history_feature.h"
 #include "core/number/indicator.h"
 #include "core/number/recent_draw_match.h"
 #include "core/number/reference_sets.h"
-#include "data/dm_3d.h"
 #include "data/kj_info.h"
 
 namespace {
 
 using namespace cf;
 
-constexpr int kDraws = 100000;
-constexpr int kDrawsPerDay = 84;
+using bench::kDraws;
 
-// 84 draws a day from 2020-01-01, pseudo-random results.
-std::vector<number::Draw> makeDraws() {
-    std::vector<number::Draw> draws;
-    unsigned state = 12345;
-    const base::DateTime first{2020, 1, 1, 9, 8, 0};
-    for (int i = 0; i < kDraws; ++i) {
-        const base::DateTime time = first.plusSeconds((i / kDrawsPerDay) * 86400LL + (i % kDrawsPerDay) * 600LL);
-        char issue[16];
-        std::snprintf(issue, sizeof issue, "%02d%02d%02d%03d", time.year % 100, time.month, time.day,
-                      i % kDrawsPerDay + 1);
-        state = state * 1103515245u + 12345u;
-        draws.push_back({issue, number::codeText(static_cast<int>(state >> 8) % 1000), "", base::formatDateTime(time)});
-    }
-    return draws;
-}
-
-// A program folder holding the draws, removed at exit.
-struct BenchDatabase {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "cf-history-bench";
-    std::unique_ptr<data::Tdm3D> db;
-
-    BenchDatabase() {
-        std::filesystem::remove_all(folder);
-        db = std::make_unique<data::Tdm3D>(base::ProgramFolder(folder), 1);
-        db->InTransaction([&] {
-            for (const auto& d : makeDraws()) db->InsertDraw(1, d.issue, d.startTime, d.result);
-            return true;
-        });
-    }
-    ~BenchDatabase() {
-        db.reset();
-        std::filesystem::remove_all(folder);
-    }
-};
-
-BenchDatabase& benchDatabase() {
-    static BenchDatabase database;
-    return database;
+data::Tdm3D& benchDatabase() {
+    static bench::BenchDatabase database("cf-history-bench");
+    return database.db();
 }
 
 const std::vector<number::Draw>& history() {
-    static const std::vector<number::Draw> draws = makeDraws();
+    static const std::vector<number::Draw> draws = bench::makeDraws();
     return draws;
 }
 
 void BM_LoadHistory(benchmark::State& state) {
-    data::TKjInfo kjInfo(*benchDatabase().db);
+    data::TKjInfo kjInfo(benchDatabase());
     for (auto _ : state) {
         if (!kjInfo.Load()) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(kjInfo.Count());

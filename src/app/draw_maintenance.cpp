@@ -11,12 +11,6 @@ namespace cf::app {
 
 namespace {
 
-std::optional<int> columnIndex(const data::TableRows& rows, std::string_view name) {
-    const auto found = std::find(rows.columns.begin(), rows.columns.end(), name);
-    if (found == rows.columns.end()) return std::nullopt;
-    return static_cast<int>(found - rows.columns.begin());
-}
-
 bool isInteger(std::string_view text) {
     int value = 0;
     if (text.starts_with('+')) text.remove_prefix(1);
@@ -58,28 +52,30 @@ std::string enteredDrawTime(const DrawEntry& entry) {
 }
 
 DrawMaintenance::DrawMaintenance(data::Tdm3D& db, data::TKjInfo& history, Dialogs& dialogs)
-    : db_(db), history_(history), dialogs_(dialogs), gameName_(db.GameName(db.LotteryId())) {
-    refresh();
+    : db_(db), history_(history), dialogs_(dialogs), gameName_(db.GameName(db.LotteryId())),
+      table_(db, db.LotteryId()) {
+    setCurrentRow(0);
 }
 
 void DrawMaintenance::setCurrentRow(int row) {
-    currentRow_ = rows_.rows.empty() ? -1 : std::clamp(row, 0, static_cast<int>(rows_.rows.size()) - 1);
+    currentRow_ = table_.rowCount() == 0 ? -1 : std::clamp(row, 0, table_.rowCount() - 1);
 }
 
 std::optional<ShownDraw> DrawMaintenance::currentDraw() const {
     if (currentRow_ < 0) return std::nullopt;
-    const auto& row = rows_.rows[static_cast<std::size_t>(currentRow_)];
-    const auto text = [&](std::string_view column) {
-        const auto index = columnIndex(rows_, column);
-        return index ? row[static_cast<std::size_t>(*index)] : std::string();
-    };
+    const auto text = [&](std::string_view column) { return table_.text(currentRow_, column); };
     return ShownDraw{text("Issue"), base::parseDateTime(text("StartTime")), base::trimmed(text("Result"))};
 }
 
 void DrawMaintenance::refresh() {
     const int position = currentRow_;
-    rows_ = db_.IssueTable(db_.LotteryId());
+    table_.reload();
     setCurrentRow(std::max(position, 0));
+}
+
+void DrawMaintenance::showStored(std::string_view issue) {
+    if (const auto row = table_.update(issue)) currentRow_ = *row;
+    else setCurrentRow(currentRow_);
 }
 
 bool DrawMaintenance::saleIsInteger(const DrawEntry& entry) {
@@ -94,24 +90,29 @@ DrawMaintenance::Outcome DrawMaintenance::add(const DrawEntry& entry) {
         dialogs_.warning(kDrawAddFailed);
         return Outcome::Failed;
     }
-    refresh();
+    showStored(entry.issue);
     return Outcome::Done;
 }
 
 DrawMaintenance::Outcome DrawMaintenance::save(const DrawEntry& entry) {
     if (!saleIsInteger(entry)) return Outcome::SaleNotInteger;
-    const bool saved = db_.UpdateDraw(db_.LotteryId(), entry.issue, enteredDrawTime(entry), entry.result);
-    refresh();
-    if (saved) return Outcome::Done;
-    dialogs_.warning(kDrawSaveFailed);
-    return Outcome::Failed;
+    if (!db_.UpdateDraw(db_.LotteryId(), entry.issue, enteredDrawTime(entry), entry.result)) {
+        dialogs_.warning(kDrawSaveFailed);
+        return Outcome::Failed;
+    }
+    showStored(entry.issue);
+    return Outcome::Done;
 }
 
 void DrawMaintenance::deleteCurrent() {
     const auto shown = currentDraw();
     if (!shown) return;
-    if (!db_.DeleteDraw(db_.LotteryId(), shown->issue)) dialogs_.error(db_.LastError());
-    refresh();
+    if (!db_.DeleteDraw(db_.LotteryId(), shown->issue)) {
+        dialogs_.error(db_.LastError());
+        return;
+    }
+    table_.remove(currentRow_);
+    setCurrentRow(currentRow_);
 }
 
 void DrawMaintenance::clear() {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/dialogs.h"
+#include "app/draw_table.h"
 #include "base/date_time.h"
 #include "data/dm_3d.h"
 #include "data/kj_info.h"
@@ -58,22 +59,24 @@ public:
         Failed,          // the warning was shown
     };
 
-    // Shows the rows at once (refresh).
+    // Shows the rows at once, the first one current.
     DrawMaintenance(data::Tdm3D& db, data::TKjInfo& history, Dialogs& dialogs);
 
     const std::string& gameName() const { return gameName_; }
 
     // The grid: every column of the game's rows, newest first, and the current
     // row (-1 when the grid is empty).
-    const data::TableRows& rows() const { return rows_; }
+    const DrawTable& table() const { return table_; }
+    void setRowListener(DrawRowListener* listener) { table_.setListener(listener); }
     int currentRow() const { return currentRow_; }
     void setCurrentRow(int row);
     std::optional<ShownDraw> currentDraw() const;
 
-    // Re-reads the rows; the current row keeps its position from the top (the
-    // last row when fewer remain).
+    // Reads every row again; the current row keeps its position from the top
+    // (the last row when fewer remain).
     void refresh();
 
+    // Add and correct make the draw's row current; delete keeps the position.
     Outcome add(const DrawEntry& entry);   // "添 加"
     Outcome save(const DrawEntry& entry);  // "保 存": corrects the issue of the entry
     void deleteCurrent();                  // "删 除": the current row, without asking
@@ -85,12 +88,14 @@ public:
 
 private:
     bool saleIsInteger(const DrawEntry& entry);
+    // The stored row of the issue into the grid, made current.
+    void showStored(std::string_view issue);
 
     data::Tdm3D& db_;
     data::TKjInfo& history_;
     Dialogs& dialogs_;
     std::string gameName_;
-    data::TableRows rows_;
+    DrawTable table_;
     int currentRow_ = -1;
 };
 

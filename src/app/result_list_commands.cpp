@@ -1,7 +1,6 @@
 #include "app/result_list_commands.h"
 
-#include <algorithm>
-
+#include <utility>
 
 namespace cf::app {
 
@@ -64,18 +63,19 @@ bool ResultListCommands::toggleSort() {
     return set_.ascending() ? sortDescending() : sortAscending();
 }
 
-bool ResultListCommands::deleteRows(const std::vector<std::string>& rowTexts) {
+bool ResultListCommands::deleteRows(const std::vector<int>& rows) {
     if (!dialogs_.question("你真的要删除选择的数据吗?") || set_.empty()) return false;
     if (auto s = undo_.Save(); !s) {
         dialogs_.error(s.message());
         return false;
     }
-    bets::CodeList codes;
-    for (auto text : rowTexts) {
-        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
-        codes.push_back(std::move(text));
-    }
-    set_.RemoveCodes(codes);
+    std::vector<bool> deleted(set_.codes().size());
+    for (int row : rows)
+        if (row >= 0 && row < set_.size()) deleted[static_cast<std::size_t>(row)] = true;
+    bets::CodeList kept;
+    for (std::size_t i = 0; i < deleted.size(); ++i)
+        if (!deleted[i]) kept.push_back(set_.codes()[i]);
+    set_.setCodes(std::move(kept));
     return mirror();
 }
 

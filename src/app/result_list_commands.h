@@ -5,6 +5,7 @@
 // counts.
 
 #include <string>
+#include <vector>
 
 #include "app/dialogs.h"
 #include "core/bets/code_conversions.h"
@@ -37,8 +38,9 @@ public:
     // The toggle: descending unless descending is current, else ascending.
     bool toggleSort();
 
-    // Rows as the list shows them ("1 2 3"); asks first, saves the undo copy.
-    bool deleteRows(const std::vector<std::string>& rowTexts);
+    // The list's rows (from 0) out of the set; asks first, saves the undo copy.
+    // By row, not by text: equal codes elsewhere in the set stay.
+    bool deleteRows(const std::vector<int>& rows);
     bool removeDuplicates();
     bool clear();
     // "过滤恢复": the undo copy back into the set.

@@ -258,17 +258,25 @@ std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_vi
     return draws;
 }
 
-TableRows Tdm3D::IssueTable(int id) const {
-    TableRows table;
-    ForEachRow("SELECT * FROM LotteryIssue WHERE LotteryID = ?1 ORDER BY StartTime DESC, Issue DESC", {id},
+std::vector<std::string> Tdm3D::IssueColumns() const {
+    return ColumnTexts("SELECT name FROM pragma_table_info('LotteryIssue') ORDER BY cid", {});
+}
+
+std::vector<IssueKey> Tdm3D::IssueOrder(int id) const {
+    std::vector<IssueKey> keys;
+    ForEachRow("SELECT StartTime, Issue FROM LotteryIssue WHERE LotteryID = ?1 ORDER BY StartTime DESC, Issue DESC",
+               {id}, [&](const RowReader& row) { keys.push_back({row.text(0), row.text(1)}); });
+    return keys;
+}
+
+std::optional<std::vector<std::string>> Tdm3D::IssueRow(int id, std::string_view issue) const {
+    std::optional<std::vector<std::string>> values;
+    ForEachRow("SELECT * FROM LotteryIssue WHERE LotteryID = ?1 AND Issue = ?2", {id, issue},
                [&](const RowReader& row) {
-                   if (table.columns.empty())
-                       for (int c = 0; c < row.columnCount(); ++c) table.columns.push_back(row.columnName(c));
-                   std::vector<std::string> values;
-                   for (int c = 0; c < row.columnCount(); ++c) values.push_back(row.text(c));
-                   table.rows.push_back(std::move(values));
+                   values.emplace();
+                   for (int c = 0; c < row.columnCount(); ++c) values->push_back(row.text(c));
                });
-    return table;
+    return values;
 }
 
 }  // namespace cf::data

@@ -39,10 +39,11 @@ struct GameInfo {
     std::optional<GameRule> rule;
 };
 
-// A whole table as texts, for showing every column.
-struct TableRows {
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::string>> rows;
+// Where a row of LotteryIssue stands among the game's rows: by start time ("" for
+// none), then by issue.
+struct IssueKey {
+    std::string startTime;
+    std::string issue;
 };
 
 // "yyyy-mm-dd hh:nn:ss" of a date and time or a date alone (at midnight);
@@ -122,8 +123,14 @@ public:
     // The game's draws in ascending start time, up to an issue when `upTo` is not
     // empty; nothing on failure.
     std::optional<std::vector<number::Draw>> GameDraws(int id, std::string_view upTo = {}) const;
-    // Every column of the game's rows, newest first.
-    TableRows IssueTable(int id) const;
+    // --- every column of LotteryIssue, for showing rows as they are stored ---
+    std::vector<std::string> IssueColumns() const;
+    // The keys of the game's rows, newest first: start time descending (rows
+    // without one last), then issue descending.
+    std::vector<IssueKey> IssueOrder(int id) const;
+    // Every column of one row as text ("" for NULL), in the order of
+    // IssueColumns; nothing without that row.
+    std::optional<std::vector<std::string>> IssueRow(int id, std::string_view issue) const;
 
 private:
     std::optional<number::Draw> nthDrawnBefore(std::string_view issue, int n) const;

@@ -49,12 +49,16 @@ void BetListView::showCodes(const std::vector<std::string>& codes) {
     }
 }
 
-std::vector<std::string> BetListView::selectedTexts() const {
+std::vector<int> BetListView::selectedRows() const {
     std::vector<int> rows;
     for (const auto& index : selectionModel()->selectedRows()) rows.push_back(index.row());
     std::sort(rows.rbegin(), rows.rend());
+    return rows;
+}
+
+std::vector<std::string> BetListView::selectedTexts() const {
     std::vector<std::string> texts;
-    for (int row : rows) texts.push_back(utf8(item(row, 1)->text()));
+    for (int row : selectedRows()) texts.push_back(utf8(item(row, 1)->text()));
     return texts;
 }
 

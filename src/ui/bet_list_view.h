@@ -15,6 +15,8 @@ public:
     explicit BetListView(QWidget* parent = nullptr);
 
     void showCodes(const std::vector<std::string>& codes);
+    // The selected rows, from the last up.
+    std::vector<int> selectedRows() const;
     // The selected rows as shown ("1 2 3"), from the last selected up.
     std::vector<std::string> selectedTexts() const;
     // What Ctrl+C puts on the clipboard.

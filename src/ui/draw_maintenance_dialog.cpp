@@ -8,12 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QScopedValueRollback>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "ui/draw_table_model.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_text.h"
 
@@ -33,13 +34,14 @@ QTime qtime(const base::DateTime& t) { return QTime(t.hour, t.minute, t.second);
 
 }  // namespace
 
-TfrmLotteryData::TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, std::filesystem::path programFolder,
-                                 QWidget* parent)
+TfrmLotteryData::TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, const app::Clock& clock,
+                                 std::filesystem::path programFolder, QWidget* parent)
     : QDialog(parent), history_(db), dialogs_(dialogs), programFolder_(std::move(programFolder)),
-      model_(db, history_, dialogs) {
+      maintenance_(db, history_, dialogs), tableModel_(std::make_unique<DrawTableModel>(maintenance_.table())) {
+    maintenance_.setRowListener(tableModel_.get());
     setObjectName("frmLotteryData");
     setWindowTitle(qs(app::kDrawMaintenanceCaption));
-    auto* name = new QLabel(qs(model_.gameName()), this);
+    auto* name = new QLabel(qs(maintenance_.gameName()), this);
     name->setObjectName("lblLotteryName");
     QFont bold = name->font();
     bold.setBold(true);
@@ -58,17 +60,20 @@ TfrmLotteryData::TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, std::fi
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name);
-    layout->addWidget(createPage(), 1);
+    layout->addWidget(createPage(clock), 1);
     layout->addLayout(bottom);
     resize(900, 600);
-    showRows();
+    grid_->resizeColumnsToContents();
+    showCurrentRow();
 }
 
-QWidget* TfrmLotteryData::createPage() {
+TfrmLotteryData::~TfrmLotteryData() { maintenance_.setRowListener(nullptr); }
+
+QWidget* TfrmLotteryData::createPage(const app::Clock& clock) {
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget(tabs);
     auto* top = new QHBoxLayout;
-    top->addWidget(createEntryBoxes(), 1);
+    top->addWidget(createEntryBoxes(clock), 1);
     top->addWidget(createButtons());
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
@@ -77,11 +82,11 @@ QWidget* TfrmLotteryData::createPage() {
     return tabs;
 }
 
-QWidget* TfrmLotteryData::createEntryBoxes() {
+QWidget* TfrmLotteryData::createEntryBoxes(const app::Clock& clock) {
     auto* box = new QWidget(this);
     edtIssue_ = new QLineEdit(box);
     edtIssue_->setObjectName("edtIssue");
-    dtpEnd_ = new QDateEdit(QDate::currentDate(), box);
+    dtpEnd_ = new QDateEdit(qdate(clock.now()), box);
     dtpEnd_->setObjectName("dtpEnd");
     dtpEnd_->setCalendarPopup(true);
     dtpEnd_->setDisplayFormat("yyyy-MM-dd");
@@ -131,16 +136,22 @@ QWidget* TfrmLotteryData::createButtons() {
     return box;
 }
 
+// Every row has the same height and the columns are sized from the first
+// rows, so 100,000 draws cost no more to show than a screenful.
 QWidget* TfrmLotteryData::createGrid() {
-    grid_ = new QTableWidget(this);
+    grid_ = new QTableView(this);
     grid_->setObjectName("grdIssue");
+    grid_->setModel(tableModel_.get());
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->setVisible(false);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    grid_->horizontalHeader()->setResizeContentsPrecision(50);
     grid_->horizontalHeader()->setStretchLastSection(true);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row) { gridRowChanged(row); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { gridRowChanged(current.row()); });
     return grid_;
 }
 
@@ -151,23 +162,20 @@ app::DrawEntry TfrmLotteryData::entry() const {
             utf8(edtResult_->text()), utf8(edtSale_->text())};
 }
 
-void TfrmLotteryData::showRows() {
-    const auto& table = model_.rows();
-    const QSignalBlocker block(grid_);
-    grid_->clear();
-    grid_->setColumnCount(static_cast<int>(table.columns.size()));
-    grid_->setRowCount(static_cast<int>(table.rows.size()));
-    for (int c = 0; c < grid_->columnCount(); ++c) grid_->setHorizontalHeaderItem(c, new QTableWidgetItem(qs(table.columns[c])));
-    for (int r = 0; r < grid_->rowCount(); ++r)
-        for (int c = 0; c < grid_->columnCount(); ++c) grid_->setItem(r, c, new QTableWidgetItem(qs(table.rows[r][c])));
-    grid_->resizeColumnsToContents();
-    if (model_.currentRow() >= 0) grid_->setCurrentCell(model_.currentRow(), 0);
+void TfrmLotteryData::showCurrentRow() {
+    const int row = maintenance_.currentRow();
+    if (row >= 0) {
+        const QModelIndex current = tableModel_->index(row, 0);
+        grid_->selectionModel()->setCurrentIndex(
+            current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        grid_->scrollTo(current);
+    }
     showCurrentDraw();
 }
 
 // A row whose start time cannot be read leaves the date and time boxes as they were.
 void TfrmLotteryData::showCurrentDraw() {
-    const auto draw = model_.currentDraw();
+    const auto draw = maintenance_.currentDraw();
     if (!draw) return;
     edtIssue_->setText(qs(draw->issue));
     edtResult_->setText(qs(draw->result));
@@ -177,28 +185,35 @@ void TfrmLotteryData::showCurrentDraw() {
 }
 
 void TfrmLotteryData::gridRowChanged(int row) {
-    if (row < 0) return;
-    model_.setCurrentRow(row);
+    if (row < 0 || acting_) return;
+    maintenance_.setCurrentRow(row);
     showCurrentDraw();
 }
 
+void TfrmLotteryData::act(const std::function<void()>& work) {
+    const QScopedValueRollback acting(acting_, true);
+    work();
+}
+
+// A refused entry keeps the boxes as typed.
 void TfrmLotteryData::runEntry(app::DrawMaintenance::Outcome (app::DrawMaintenance::*action)(const app::DrawEntry&)) {
-    if ((model_.*action)(entry()) == app::DrawMaintenance::Outcome::SaleNotInteger) {
-        edtSale_->setFocus();
-        edtSale_->selectAll();
-        return;
-    }
-    showRows();
+    using Outcome = app::DrawMaintenance::Outcome;
+    auto outcome = Outcome::Done;
+    act([&] { outcome = (maintenance_.*action)(entry()); });
+    if (outcome == Outcome::Done) showCurrentRow();
+    if (outcome != Outcome::SaleNotInteger) return;
+    edtSale_->setFocus();
+    edtSale_->selectAll();
 }
 
 // No hourglass here: the work includes the file pickers and the question.
 void TfrmLotteryData::runRowAction(void (app::DrawMaintenance::*action)()) {
-    (model_.*action)();
-    showRows();
+    act([&] { (maintenance_.*action)(); });
+    showCurrentRow();
 }
 
 void TfrmLotteryData::done(int result) {
-    if (auto s = model_.close(); !s) dialogs_.error(s.message());
+    if (auto s = maintenance_.close(); !s) dialogs_.error(s.message());
     QDialog::done(result);
 }
 

@@ -1,53 +1,66 @@
 #pragma once
 // TfrmLotteryData: the dialog "彩票数据维护". It shows app::DrawMaintenance's
-// rows and current draw and hands every button to it.
+// rows through a table model and its current draw, and hands every button to it.
 
 #include <QDialog>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
+#include "app/clock.h"
 #include "app/draw_maintenance.h"
 
 class QDateEdit;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 class QTimeEdit;
 
 namespace cf::ui {
 
+class DrawTableModel;
+
 class TfrmLotteryData : public QDialog {
     Q_OBJECT
 public:
-    TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, std::filesystem::path programFolder,
-                    QWidget* parent = nullptr);
+    // The date box starts at the clock's day.
+    TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, const app::Clock& clock,
+                    std::filesystem::path programFolder, QWidget* parent = nullptr);
+    ~TfrmLotteryData() override;
 
     // Closing in any way reloads the draw history.
     void done(int result) override;
 
 private:
-    QWidget* createPage();
-    QWidget* createEntryBoxes();
+    QWidget* createPage(const app::Clock& clock);
+    QWidget* createEntryBoxes(const app::Clock& clock);
     QWidget* createButtons();
     QWidget* createGrid();
 
     app::DrawEntry entry() const;
-    void showRows();
+    // The grid's current row and the boxes follow the model's current row.
+    void showCurrentRow();
     void showCurrentDraw();
     void gridRowChanged(int row);
+    // Runs an action; the grid's moves meanwhile are not the user's.
+    void act(const std::function<void()>& work);
     void runEntry(app::DrawMaintenance::Outcome (app::DrawMaintenance::*action)(const app::DrawEntry&));
     void runRowAction(void (app::DrawMaintenance::*action)());
 
     data::TKjInfo history_;
     app::Dialogs& dialogs_;
     std::filesystem::path programFolder_;
-    app::DrawMaintenance model_;
+    app::DrawMaintenance maintenance_;
+    // Goes before the maintenance whose rows it shows.
+    std::unique_ptr<DrawTableModel> tableModel_;
 
     QLineEdit* edtIssue_ = nullptr;
     QDateEdit* dtpEnd_ = nullptr;
     QTimeEdit* edtTime_ = nullptr;
     QLineEdit* edtResult_ = nullptr;
     QLineEdit* edtSale_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    QTableView* grid_ = nullptr;
+    bool acting_ = false;
 };
 
 }  // namespace cf::ui

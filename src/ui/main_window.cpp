@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,6 +18,7 @@
 
 #include "app/config_keys.h"
 #include "app/invest_form.h"
+#include "base/date_time.h"
 #include "base/text_file.h"
 #include "data/lot_func.h"
 #include "ui/bet_list_view.h"
@@ -108,13 +108,16 @@ void MainWindow::refreshList() {
     betCount_->setText(QStringLiteral("投注数量：%1 注").arg(session_.chip().Count()));
     betAmount_->setText(QStringLiteral("投注金额：%1 元").arg(session_.chip().Amount()));
     if (auto* undo = command(QStringLiteral("过滤恢复"))) undo->setEnabled(session_.undoEnabled());
+    // The toggle and the loaded files change the direction too.
+    const bool ascending = session_.chip().result().ascending();
+    command(ascending ? QStringLiteral("升序排序(A)") : QStringLiteral("降序排序(D)"))->setChecked(true);
 }
 
 void MainWindow::onTick() {
     auto before = session_.selectedIssueIndex();
     countdown_->setText(qs(session_.tick()));
     if (session_.selectedIssueIndex() != before) refreshIssues();
-    clock_->setText(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    clock_->setText(qs(base::formatDateTime(session_.clock().now())));
 }
 
 void MainWindow::listCommand(const std::function<bool()>& work) {

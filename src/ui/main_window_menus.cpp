@@ -83,7 +83,7 @@ QMenu* MainWindow::resultMenu() {
     menu->addSeparator();
     addCommand(menu, QStringLiteral("复制(&C)\tCtrl+C"), {}, [this] { list_->copySelection(); });
     addCommand(menu, QStringLiteral("全选(&S)\tCtrl+A"), {}, [this] { list_->selectAll(); });
-    addCommand(menu, QStringLiteral("删除选中注\tCtrl+X"), {}, [this, &list] { listCommand([&] { return list.deleteRows(list_->selectedTexts()); }); });
+    addCommand(menu, QStringLiteral("删除选中注\tCtrl+X"), {}, [this, &list] { listCommand([&] { return list.deleteRows(list_->selectedRows()); }); });
     addCommand(menu, QStringLiteral("删除重复投注结果(&R)"), {}, [this, &list] { listCommand([&] { return list.removeDuplicates(); }); });
     addCommand(menu, QStringLiteral("清空投注结果"), {}, [this, &list] { listCommand([&] { return list.clear(); }); });
     menu->addSeparator();
@@ -137,7 +137,7 @@ void MainWindow::buildMenus() {
         openDrawDialog(dialog);
     });
     addCommand(update, QStringLiteral("数据维护"), {}, [this] {
-        TfrmLotteryData dialog(*db_, dialogs_, session_.programFolder(), this);
+        TfrmLotteryData dialog(*db_, dialogs_, session_.clock(), session_.programFolder(), this);
         openDrawDialog(dialog);
     });
     addInert(update, QStringLiteral("软件在线升级"));

@@ -170,7 +170,7 @@ QGroupBox* MainWindow::buildResultStep() {
     auto* column = new QVBoxLayout(resultStep_);
     list_ = new BetListView(resultStep_);
     connect(list_, &BetListView::deleteRequested, this,
-            [this] { listCommand([this] { return session_.list().deleteRows(list_->selectedTexts()); }); });
+            [this] { listCommand([this] { return session_.list().deleteRows(list_->selectedRows()); }); });
     column->addWidget(list_, 1);
     auto* row = new QHBoxLayout;
     row->addWidget(menuButton(QStringLiteral("结果操作"), resultMenu_, resultStep_));
@@ -187,6 +187,7 @@ void MainWindow::buildStatusBar() {
     statusText_ = new QLabel(QStringLiteral("就绪"), this);
     dataPane_ = new QLabel(this);
     clock_ = new QLabel(this);
+    clock_->setObjectName("lblClock");
     statusBar()->addWidget(statusText_, 1);
     statusBar()->addPermanentWidget(dataPane_);
     statusBar()->addPermanentWidget(clock_);

@@ -100,14 +100,23 @@ TEST_F(BetCommandsTest, ListOperationsRefuseAnEmptySet) {
 
 TEST_F(BetCommandsTest, DeletingRowsAsksAndCanBeUndone) {
     bet({"1", "2", "345"});
-    EXPECT_FALSE(list_.deleteRows({"1 2 3"})) << "answered No";
+    EXPECT_FALSE(list_.deleteRows({0})) << "answered No";
     dialogs_.answers.push_back(true);
-    EXPECT_TRUE(list_.deleteRows({"1 2 3", "1 2 5"}));
+    EXPECT_TRUE(list_.deleteRows({2, 0}));
     EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"124"}));
     EXPECT_TRUE(undo_.enabled());
     EXPECT_TRUE(list_.undo());
     EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"123", "124", "125"}));
     EXPECT_FALSE(list_.undo()) << "one level only";
+}
+
+// Equal codes show equal texts: only the selected row goes.
+TEST_F(BetCommandsTest, DeletingRowsTakesTheRowsNotTheirTexts) {
+    chip_.result().setCodes({"123", "456", "123", "789"});
+    dialogs_.answers.push_back(true);
+    EXPECT_TRUE(list_.deleteRows({2}));
+    EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"123", "456", "789"}));
+    EXPECT_EQ(test::readBytes(chip_.result().files().current), "123\r\n456\r\n789\r\n");
 }
 
 TEST_F(BetCommandsTest, SortToggleAndConversionsRewriteTheWorkingFile) {

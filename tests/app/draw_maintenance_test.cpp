@@ -38,7 +38,7 @@ TEST_F(DrawMaintenanceTest, AddChecksTheSaleAndRefusesAnExistingIssue) {
                                                        Shown{"warning", std::string(kSaleNotInteger)},
                                                        Shown{"warning", std::string(kDrawAddFailed)}));
     EXPECT_EQ(db_.ResultOf("250120001"), "123");
-    ASSERT_EQ(maintenance.rows().rows.size(), 1u);
+    ASSERT_EQ(maintenance.table().rowCount(), 1);
     const auto shown = maintenance.currentDraw();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->issue, "250120001");
@@ -110,7 +110,7 @@ TEST_F(DrawMaintenanceTest, ExportAndImportThroughTheFileDialogs) {
     ASSERT_TRUE(db_.DeleteGameDraws(1));
     chooseFile(dir_ / "draws.txt");
     maintenance.importRecords();
-    EXPECT_EQ(maintenance.rows().rows.size(), 4u);
+    EXPECT_EQ(maintenance.table().rowCount(), 4);
     EXPECT_EQ(dialogs_.fileRequests.back().types.size(), 2u);
     EXPECT_THAT(dialogs_.shown, ::testing::ElementsAre(
                                     Shown{"information", "开奖记录导出完毕，本次共成功保存 4 条记录！"},

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -12,6 +13,7 @@
 #include <QtTest>
 
 #include "app/main_session.h"
+#include "base/text_file.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/bet_list_view.h"
@@ -65,6 +67,7 @@ private slots:
         QCOMPARE(p.window->findChild<QComboBox*>("cbxIssue")->currentText(), QStringLiteral("090120-001"));
         QVERIFY(!p.window->command(QStringLiteral("过滤恢复"))->isEnabled());
         QVERIFY(!p.window->command(QStringLiteral("中奖查询"))->isEnabled());
+        QCOMPARE(p.window->findChild<QLabel*>("lblClock")->text(), QStringLiteral("2009-01-20 09:05:00"));
     }
 
     void digitButtonsAndKeysFollowTheSelectionRules() {
@@ -165,6 +168,42 @@ private slots:
         click(p.window.get(), "btnSupFlt15");
         QCOMPARE(shown, QStringLiteral("D|和数值:0,1,2"));
         QCOMPARE(p.window->findChild<QLineEdit*>("edtSupFlt15")->text(), QStringLiteral("D|和数值:0,1,2;"));
+    }
+
+    void theSortToggleMovesTheDirectionMark() {
+        cf::test::TempDir home;
+        Program p(home.path());
+        p.window->selector()->setSelections({"1", "2", "345"});
+        p.window->command(QStringLiteral("投注"))->trigger();
+        auto* ascending = p.window->command(QStringLiteral("升序排序(A)"));
+        auto* descending = p.window->command(QStringLiteral("降序排序(D)"));
+        QVERIFY(ascending->isChecked());
+        p.window->command(QStringLiteral("投注结果排序"))->trigger();
+        QCOMPARE(p.window->betList()->item(0, 1)->text(), QStringLiteral("1 2 5"));
+        QVERIFY(descending->isChecked());
+        QVERIFY(!ascending->isChecked());
+        p.window->command(QStringLiteral("投注结果排序"))->trigger();
+        QCOMPARE(p.window->betList()->item(0, 1)->text(), QStringLiteral("1 2 3"));
+        QVERIFY(ascending->isChecked());
+    }
+
+    // Equal codes show equal texts; Ctrl+X takes the selected row itself.
+    void ctrlXDeletesTheSelectedRowsNotTheirTexts() {
+        cf::test::TempDir home;
+        Program p(home.path());
+        const auto file = home.path() / "bets.3dc";
+        QVERIFY(cf::base::writeTextFile(file, "123\r\n456\r\n123\r\n789\r\n"));
+        p.dialogs.files.push_back(cf::app::FileDialogAnswer{file, 1});
+        p.window->command(QStringLiteral("调出投注结果"))->trigger();
+        auto* list = p.window->betList();
+        QCOMPARE(list->rowCount(), 4);
+        list->setFocus();
+        list->selectRow(2);
+        p.dialogs.answers.push_back(true);
+        QTest::keyClick(list, Qt::Key_X, Qt::ControlModifier);
+        QStringList shown;
+        for (int r = 0; r < list->rowCount(); ++r) shown << list->item(r, 1)->text();
+        QCOMPARE(shown, (QStringList{"1 2 3", "4 5 6", "7 8 9"}));
     }
 
     void theListHonoursOnlyItsThreeKeys() {
