@@ -20,7 +20,7 @@
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
 #include "ui/filter_dialogs/filter_dialog_registry.h"
-#include "ui/filter_dialogs/flt_sup_form.h"
+#include "ui/filter_dialogs/condition_list_dialog.h"
 #include "ui/qt_text.h"
 
 namespace cf::test {

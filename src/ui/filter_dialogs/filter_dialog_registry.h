@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/filter_dialogs/filter_dialog_context.h"
-#include "ui/filter_dialogs/flt_base_form.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 
 namespace cf::ui {
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 
 class QComboBox;

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "ui/filter_dialogs/flt_base_form.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 
 namespace cf::ui {
 

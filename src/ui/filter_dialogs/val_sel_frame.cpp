@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "ui/filter_dialogs/flt_base_form.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {

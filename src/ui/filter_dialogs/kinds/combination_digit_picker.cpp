@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "ui/filter_dialogs/flt_base_form.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 
 namespace cf::ui {
 

@@ -3,7 +3,7 @@
 // position ("P:" pattern); "任意位选胆": banker digits in any position
 // ("A:" digits), typed or picked with "选胆".
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QLineEdit;
 

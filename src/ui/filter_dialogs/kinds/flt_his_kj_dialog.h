@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QComboBox;
 class QSpinBox;

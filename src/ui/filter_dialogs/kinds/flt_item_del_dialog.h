@@ -5,7 +5,7 @@
 // it stood at the chosen issue; "全部=>>" adds that value for every item.
 
 #include "core/number/indicator_context.h"
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QComboBox;
 

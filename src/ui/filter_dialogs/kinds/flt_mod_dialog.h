@@ -4,7 +4,7 @@
 // item "/" divisor ":" remainders. "全部=>>" adds, per divisor and item, the
 // reference result's remainder.
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QComboBox;
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 #include "ui/filter_dialogs/radio_choice_group.h"
 
 class QComboBox;

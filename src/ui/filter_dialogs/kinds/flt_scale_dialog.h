@@ -3,7 +3,7 @@
 // key), the ratio ("过滤比例：") and a description of the item's three digit
 // sets (lblCaption): key "|" ratio, e.g. DZX|1：1：1.
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QComboBox;
 class QLabel;

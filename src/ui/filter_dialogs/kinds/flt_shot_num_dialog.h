@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 namespace cf::ui {
 

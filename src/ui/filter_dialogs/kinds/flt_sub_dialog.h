@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QRadioButton;
 

@@ -4,7 +4,7 @@
 // position B ("号   码B：", "选择B号"): "A" position ":" digit, relation,
 // "B" position ":" digits, e.g. A1:5SB3:0,5.
 
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QComboBox;
 

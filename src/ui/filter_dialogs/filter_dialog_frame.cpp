@@ -1,4 +1,4 @@
-#include "ui/filter_dialogs/flt_base_form.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

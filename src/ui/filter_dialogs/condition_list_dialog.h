@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/filter_dialogs/condition_list.h"
-#include "ui/filter_dialogs/flt_base_sup_form.h"
+#include "ui/filter_dialogs/tolerance_dialog.h"
 
 class QLabel;
 class QListWidget;

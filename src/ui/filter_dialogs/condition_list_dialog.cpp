@@ -1,4 +1,4 @@
-#include "ui/filter_dialogs/flt_sup_form.h"
+#include "ui/filter_dialogs/condition_list_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/filters/codecs/condition_codec.h"
-#include "ui/filter_dialogs/flt_sup_form.h"
+#include "ui/filter_dialogs/condition_list_dialog.h"
 
 class QGroupBox;
 class QRadioButton;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/filter_dialogs/dialog_settings_text.h"
-#include "ui/filter_dialogs/flt_base_form.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 
 class QCheckBox;
 class QSpinBox;

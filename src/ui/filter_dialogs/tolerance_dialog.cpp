@@ -1,4 +1,4 @@
-#include "ui/filter_dialogs/flt_base_sup_form.h"
+#include "ui/filter_dialogs/tolerance_dialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

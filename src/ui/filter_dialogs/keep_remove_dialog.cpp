@@ -1,4 +1,4 @@
-#include "ui/filter_dialogs/flt_sup_base_form.h"
+#include "ui/filter_dialogs/keep_remove_dialog.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
