@@ -8,6 +8,10 @@ char lower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
+char upper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
 bool wildcardMatch(std::string_view name, std::string_view mask) {
     size_t n = 0, m = 0;
     size_t starMask = std::string_view::npos, starName = 0;
@@ -43,12 +47,10 @@ bool matchesFileMask(std::string_view name, std::string_view mask) {
 std::string anyCaseMask(std::string_view mask) {
     std::string out;
     for (char c : mask) {
-        const char low = lower(c);
-        const char up = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-        if (low == up) {
+        if (lower(c) == upper(c)) {
             out += c;
         } else {
-            out += {'[', up, low, ']'};
+            out += {'[', upper(c), lower(c), ']'};
         }
     }
     return out;
