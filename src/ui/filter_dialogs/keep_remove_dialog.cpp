@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/filters/codecs/kind_codecs.h"
+
 namespace cf::ui {
 
 ChoiceOptions baseChoice(bool removeByDefault, const QString& remove, const QString& title) {
@@ -22,8 +24,8 @@ ChoiceOptions ownChoice(const QString& title, bool removeByDefault, const QStrin
 }
 
 TFltSupBaseForm::TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext,
-                                 const filters::ConditionCodec& codec, const ChoiceOptions& choice, QWidget* parent)
-    : TFltSupForm(context, helpContext, parent), codec_(codec) {
+                                 std::string_view kind, const ChoiceOptions& choice, QWidget* parent)
+    : TFltSupForm(context, helpContext, parent), codec_(filters::kindCodec(kind)) {
     auto* group = new QGroupBox(choice.title, this);
     auto* row = new QHBoxLayout(group);
     rdbKeep_ = new QRadioButton(choice.keep, group);
@@ -40,7 +42,7 @@ TFltSupBaseForm::TFltSupBaseForm(const app::FilterDialogContext& context, int he
 std::string TFltSupBaseForm::BuildCondition() {
     const std::string body = BuildConditionBody();
     if (body.empty()) return {};
-    return (rdbRemove_->isChecked() ? "D|" : "K|") + body;
+    return filters::conditionLine(rdbRemove_->isChecked(), body);
 }
 
 void TFltSupBaseForm::ShowCondition(const std::string& line) {

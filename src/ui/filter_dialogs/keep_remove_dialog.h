@@ -38,7 +38,8 @@ ChoiceOptions ownChoice(const QString& title, bool removeByDefault = false, cons
 class TFltSupBaseForm : public TFltSupForm {
     Q_OBJECT
 public:
-    TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, const filters::ConditionCodec& codec,
+    // `kind`: the filter's display name, whose codec writes and reads the lines.
+    TFltSupBaseForm(const app::FilterDialogContext& context, int helpContext, std::string_view kind,
                     const ChoiceOptions& choice = {}, QWidget* parent = nullptr);
 
     std::string BuildCondition() override;

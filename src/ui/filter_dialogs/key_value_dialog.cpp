@@ -1,6 +1,5 @@
 #include "ui/filter_dialogs/key_value_dialog.h"
 
-#include "core/filters/codecs/kind_codecs.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -24,7 +23,7 @@ std::vector<Choice> choices(std::span<const std::string_view> texts) {
 
 KeyValueDialog::KeyValueDialog(const app::FilterDialogContext& context, int helpContext, std::string_view kind,
                                const ChoiceOptions& choice, QWidget* parent)
-    : TFltSupBaseForm(context, helpContext, filters::kindCodec(kind), choice, parent) {}
+    : TFltSupBaseForm(context, helpContext, kind, choice, parent) {}
 
 QComboBox* KeyValueDialog::addComboPart(const char* name, const QString& label, std::vector<Choice> list) {
     QComboBox* box = namedComboBox(name, {}, this);

@@ -1,18 +1,17 @@
 #include "core/filters/codecs/condition_codec.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "core/filters/settings_text.h"
 
 namespace cf::filters {
 
 namespace {
 
 std::size_t readCount(std::string_view text) {
-    std::size_t n = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (error != std::errc() || end != text.data() + text.size() || n == 0)
-        throw std::invalid_argument("field width: " + std::string(text));
-    return n;
+    const auto n = parseInteger(text);
+    if (!n || *n < 1) throw std::invalid_argument("field width: " + std::string(text));
+    return static_cast<std::size_t>(*n);
 }
 
 }  // namespace
@@ -33,11 +32,11 @@ ConditionCodec::ConditionCodec(std::string_view format, std::vector<BodyRule> re
         }
         const auto close = format.find('}');
         if (close == std::string_view::npos) throw std::invalid_argument("unclosed field");
-        const std::string_view spec = format.substr(1, close - 1);
+        const std::string_view inside = format.substr(1, close - 1);
         Segment s;
         s.field = true;
-        if (spec.starts_with("..")) s.limit = readCount(spec.substr(2));
-        else if (!spec.empty()) s.width = readCount(spec);
+        if (inside.starts_with("..")) s.limit = readCount(inside.substr(2));
+        else if (!inside.empty()) s.width = readCount(inside);
         // A running field ends at a fixed text; two in a row could not be told apart.
         if (!segments_.empty() && segments_.back().field && segments_.back().width == 0)
             throw std::invalid_argument("a running field needs a fixed text after it");
@@ -58,8 +57,12 @@ std::string ConditionCodec::encodeBody(const BodyFields& fields) const {
     return body;
 }
 
+std::string conditionLine(bool remove, std::string_view body) {
+    return (remove ? "D|" : "K|") + std::string(body);
+}
+
 std::string ConditionCodec::encode(const ConditionRecord& record) const {
-    return (record.remove ? "D|" : "K|") + encodeBody(record.fields);
+    return conditionLine(record.remove, encodeBody(record.fields));
 }
 
 bool ConditionCodec::split(std::string_view body, BodyFields& fields) const {

@@ -62,6 +62,9 @@ private:
     std::variant<T, Message> state_;
 };
 
+// "D|" (remove) or "K|" (keep) followed by the body.
+std::string conditionLine(bool remove, std::string_view body);
+
 // A line that is not "D|" or "K|" followed by a body.
 inline constexpr std::string_view kNotAConditionLine = "条件行须以 D| 或 K| 开头";
 // A body that does not have the kind's format.

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/filters/codecs/field_tests.h"
+#include "core/filters/kinds/his_count_ex_flt.h"
+#include "core/filters/kinds/scale_flt.h"
 #include "core/filters/settings_text.h"
 #include "core/number/category.h"
 #include "core/number/code.h"
@@ -119,7 +121,7 @@ std::vector<KindCodec> makeCodecs() {
           {[](const BodyFields& f) { return isListOf(f[2], charsOf(f[1] == "2D" ? 2 : 1, kDigitChars)); },
            "变换后号码有误"}}});
     add("匹配过滤", {"M:{}|{}", {numbersAt(0), fieldRule(1, isShotPattern, "匹配号码有误")}});
-    add("历史个数", headNumbers(fieldRule(0, oneOf({"冷温热", "邻孤传", "复隔中"}), "项目须为冷温热、邻孤传或复隔中"),
+    add("历史个数", headNumbers(fieldRule(0, isHistoryCountGroup, "项目须为冷温热、邻孤传或复隔中"),
                                 fieldRule(1, [](std::string_view c) { return !c.empty() && c[0] >= '1' && c[0] <= '3'; },
                                           "号码类型须以 1 至 3 开头")));
     add("历史开奖", {"{}|{}:{}",
@@ -156,7 +158,7 @@ std::vector<KindCodec> makeCodecs() {
                     {fieldRule(0, [](std::string_view m) { return m.find('Y') != std::string_view::npos; },
                                text(kNoPosition))}));
     add("比例过滤", {"{}|{}",
-                     {fieldRule(0, oneOf({"DZX", "012", "LWR", "FGZ", "LGC"}), "比例项目有误"),
+                     {fieldRule(0, isScaleKey, "比例项目有误"),
                       fieldRule(1, [](std::string_view r) { return readRatio(r).has_value(); }, "比例须为 n：n：n")}});
     add("余数过滤", {"{}/{}:{}",
                      {indicatorAt(0),

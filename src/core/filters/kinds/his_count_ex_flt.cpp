@@ -29,11 +29,14 @@ std::array<std::string, 3> groupSets(std::string_view group, const number::Indic
 
 }  // namespace
 
+bool isHistoryCountGroup(std::string_view group) {
+    return std::find(kGroups.begin(), kGroups.end(), group) != kGroups.end();
+}
+
 THisCountExFlt::THisCountExFlt() : CodeValueFilter("历史个数") {}
 
+// The codec has checked the group and the class number.
 bool THisCountExFlt::readHead(std::string_view left, std::string_view right, THisCountSet& r) const {
-    const bool known = std::find(kGroups.begin(), kGroups.end(), left) != kGroups.end();
-    if (!known || right.empty() || right[0] < '1' || right[0] > '3') return false;
     r.group = left;
     r.classNumber = right[0] - '0';
     return true;

@@ -21,6 +21,9 @@ struct THisCountSet : CodeValueRecord {
     int classNumber = 1;  // 1 to 3
 };
 
+// 冷温热, 邻孤传 or 复隔中.
+bool isHistoryCountGroup(std::string_view group);
+
 class THisCountExFlt : public CodeValueFilter<THisCountSet> {
 public:
     THisCountExFlt();

@@ -59,12 +59,14 @@ std::array<int, 3> countsOf(const TScaleSet& r, int codeNumber) {
 
 }  // namespace
 
+bool isScaleKey(std::string_view key) { return findKey(key) != nullptr; }
+
 TScaleFlt::TScaleFlt() : DkFilter("比例过滤") {}
 
-// key, ratio.
+// key, ratio; the codec has checked the key.
 std::optional<TScaleSet> TScaleFlt::readBody(const BodyFields& f) const {
     const auto counts = readRatio(f[1]);
-    if (!counts || !findKey(f[0])) return std::nullopt;
+    if (!counts) return std::nullopt;
     return TScaleSet{.ratio = f[1], .key = f[0], .counts = *counts};
 }
 

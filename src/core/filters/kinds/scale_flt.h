@@ -23,6 +23,9 @@ struct TScaleSet {
     std::array<int, 3> counts{};  // the ratio read
 };
 
+// DZX, 012, LWR, FGZ or LGC.
+bool isScaleKey(std::string_view key);
+
 class TScaleFlt : public DkFilter<TScaleSet> {
 public:
     TScaleFlt();

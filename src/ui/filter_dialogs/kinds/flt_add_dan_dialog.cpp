@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/kinds/combination_digit_picker.h"
 #include "ui/filter_dialogs/kinds/combination_mode_pair.h"
@@ -17,7 +16,7 @@
 namespace cf::ui {
 
 TfrmFltAddDan::TfrmFltAddDan(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 445, filters::kindCodec("加胆过滤"), baseChoice(false), parent) {
+    : TFltSupBaseForm(context, 445, "加胆过滤", baseChoice(false), parent) {
     auto* positional = new QGroupBox(this);
     auto* positionalRow = new QHBoxLayout(positional);
     rdbPosition_ = new QRadioButton(QStringLiteral("定位选胆"), positional);

@@ -5,7 +5,6 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/number_texts.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "core/filters/settings_text.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/radio_choice_group.h"
@@ -24,7 +23,7 @@ constexpr int kGameWithoutTry = 33;
 }  // namespace
 
 TfrmFltHisKj::TfrmFltHisKj(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 450, filters::kindCodec("历史开奖"), ChoiceOptions{}, parent) {
+    : TFltSupBaseForm(context, 450, "历史开奖", ChoiceOptions{}, parent) {
     cbxItem_ = namedComboBox("cbxItem", textList(kKinds), this);
     edtIssue_ = new QSpinBox(this);
     edtIssue_->setObjectName(QStringLiteral("edtIssue"));

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "core/number/indicator.h"
 #include "core/number/value_list.h"
 #include "ui/filter_dialogs/code_boxes.h"
@@ -22,7 +21,7 @@ constexpr std::string_view kCodeIncomplete = "对不起！开奖号码不完整�
 }  // namespace
 
 TfrmFltItemDel::TfrmFltItemDel(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 443, filters::kindCodec("单值排除"), ChoiceOptions{}, parent), atIssue_(context.indicators) {
+    : TFltSupBaseForm(context, 443, "单值排除", ChoiceOptions{}, parent), atIssue_(context.indicators) {
     cbxIssue_ = issueComboBox(context.indicators, this);
     editorLayout()->addWidget(labelledRow(QStringLiteral("历史期号："), cbxIssue_, this));
     auto* frame = new QGroupBox(QStringLiteral("开奖号码"), this);

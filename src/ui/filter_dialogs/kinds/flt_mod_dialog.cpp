@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/qt_text.h"
@@ -14,7 +13,7 @@
 namespace cf::ui {
 
 TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 477, filters::kindCodec("余数过滤"), baseChoice(true, ChoiceOptions{}.remove, QStringLiteral("④过滤操作")), parent) {
+    : TFltSupBaseForm(context, 477, "余数过滤", baseChoice(true, ChoiceOptions{}.remove, QStringLiteral("④过滤操作")), parent) {
     cbxByDiv_ = addLabelledCombo(editorLayout(), "cbxByDiv", QStringLiteral("①选被除数"), this);
     for (std::string_view item : app::modItems()) cbxByDiv_->addItem(qs(item));
     cbxDiv_ = addLabelledCombo(editorLayout(), "cbxDiv", QStringLiteral("②选择除数"), this);

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/pattern_all_lines.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -64,7 +63,7 @@ TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, QWidget*
     : TfrmFltOddEven(context, oddEvenKind(), parent) {}
 
 TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, const ClassDialogKind& kind, QWidget* parent)
-    : TFltSupBaseForm(context, kind.helpContext, filters::kindCodec(kind.filterName), ownChoice(QStringLiteral("过滤操作")),
+    : TFltSupBaseForm(context, kind.helpContext, kind.filterName, ownChoice(QStringLiteral("过滤操作")),
                       parent), kind_(kind) {
     cbxType_ = addLabelledCombo(editorLayout(), "cbxType", QStringLiteral("类型选择"), this);
     cbxType_->addItems(textList(kind.items));

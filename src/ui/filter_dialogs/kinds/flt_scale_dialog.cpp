@@ -7,14 +7,13 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
 
 TfrmFltScale::TfrmFltScale(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 476, filters::kindCodec("比例过滤"), ChoiceOptions{}, parent) {
+    : TFltSupBaseForm(context, 476, "比例过滤", ChoiceOptions{}, parent) {
     cbxItem_ = addLabelledCombo(editorLayout(), "cbxItem", QStringLiteral("过滤项目："), this);
     for (const app::ScaleItem& item : app::scaleItems()) cbxItem_->addItem(qs(item.name), qs(item.key));
 

@@ -8,7 +8,6 @@
 
 #include "app/filter_dialogs/number_texts.h"
 #include "base/text_split.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/kinds/combination_mode_pair.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/random_source.h"
@@ -30,7 +29,7 @@ ChoiceOptions shotNumChoice() {
 }  // namespace
 
 TfrmFltShotNum::TfrmFltShotNum(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 453, filters::kindCodec("匹配过滤"), shotNumChoice(), parent) {
+    : TFltSupBaseForm(context, 453, "匹配过滤", shotNumChoice(), parent) {
     editorLayout()->addWidget(createAnyPosition());
     editorLayout()->addWidget(createPositions());
     counts_ = new TfraValSel(QStringLiteral("[匹配个数]"), TfraValSel::Mode::List, 4, this);

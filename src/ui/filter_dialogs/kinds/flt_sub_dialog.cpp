@@ -9,7 +9,6 @@
 
 #include "app/filter_dialogs/combination_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/position_mask.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 
@@ -41,7 +40,7 @@ MaskDialogKind sumEndKind() {
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, QWidget* parent) : TfrmFltSub(context, subKind(), parent) {}
 
 TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, const MaskDialogKind& kind, QWidget* parent)
-    : TFltSupBaseForm(context, kind.helpContext, filters::kindCodec(kind.kind), ownChoice(QStringLiteral("[过滤操作]"), true),
+    : TFltSupBaseForm(context, kind.helpContext, kind.kind, ownChoice(QStringLiteral("[过滤操作]"), true),
                       parent), kind_(kind) {
     positions_ = new PositionMask(QStringLiteral("号码选择(&c)"), false, this);
     editorLayout()->addWidget(positions_);

@@ -7,7 +7,6 @@
 
 #include "app/filter_dialogs/history_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
-#include "core/filters/codecs/kind_codecs.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/radio_choice_group.h"
@@ -26,7 +25,7 @@ void showPosition(QComboBox* box, const std::string& number) { box->setCurrentIn
 }  // namespace
 
 TfrmFltXSXK::TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* parent)
-    : TFltSupBaseForm(context, 449, filters::kindCodec("号码生克"), ChoiceOptions{}, parent) {
+    : TFltSupBaseForm(context, 449, "号码生克", ChoiceOptions{}, parent) {
     cbxBitA_ = namedComboBox("cbxBitA", {}, this);
     for (int i = 0; i < 3; ++i) cbxBitA_->addItem(qs(app::kPositionNames[i]), QString::number(i + 1));
     cbxCodeA_ = namedComboBox("cbxCodeA", digitChoices(), this);
