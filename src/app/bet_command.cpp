@@ -10,7 +10,7 @@ std::string issueWithoutDash(std::string_view issueText) {
     return out;
 }
 
-bool runBet(bets::TChipIn& chip, const BetRequest& request, Dialogs& dialogs, bool showSummary) {
+bool runBet(bets::TChipIn& chip, const BetRequest& request, Dialogs& dialogs) {
     if (request.issueText.empty()) {
         dialogs.information("请选择当前投注的期号。");
         return false;
@@ -23,11 +23,11 @@ bool runBet(bets::TChipIn& chip, const BetRequest& request, Dialogs& dialogs, bo
         dialogs.information(s.message());
         return false;
     }
-    if (showSummary) {
-        dialogs.information("投注方式：" + chip.PlayTypeText() + "\n\r" + "共产生投注结果: " +
-                            std::to_string(chip.Count()) + "注。");
-    }
     return true;
+}
+
+std::string betSummary(const bets::TChipIn& chip) {
+    return "投注方式：" + chip.PlayTypeText() + "\n\r" + "共产生投注结果: " + std::to_string(chip.Count()) + "注。";
 }
 
 }  // namespace cf::app

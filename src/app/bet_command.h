@@ -16,9 +16,12 @@ struct BetRequest {
     int boxSubtype = bets::kBoxBoth;
 };
 
-// True when a bet set was generated. With `showSummary` (the option
-// "投注完毕后显示投注结果信息") the play type and count are shown.
-bool runBet(bets::TChipIn& chip, const BetRequest& request, Dialogs& dialogs, bool showSummary);
+// True when a bet set was generated; a refusal is shown through `dialogs`.
+bool runBet(bets::TChipIn& chip, const BetRequest& request, Dialogs& dialogs);
+
+// The play type and count of the bet set just made, shown after the list
+// with the option "投注完毕后显示投注结果信息".
+std::string betSummary(const bets::TChipIn& chip);
 
 // The issue box text without its "-".
 std::string issueWithoutDash(std::string_view issueText);

@@ -57,6 +57,7 @@ bool loadBetResult(BetFileContext& ctx) {
     }
     auto& set = ctx.chip.result();
     bool loaded = set.Load(*file);
+    ctx.view.showBetSet();
     ctx.dialogs.information(loaded ? "文件导入成功。" : "文件导入失败。");
     for (const auto& mirror : {set.files().current, set.files().incoming}) {
         if (auto s = set.SavePlain(mirror); !s) ctx.dialogs.error(s.message());

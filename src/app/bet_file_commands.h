@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bet_set_view.h"
 #include "app/dialogs.h"
 #include "app/file_chooser.h"
 #include "core/bets/chip_in.h"
@@ -18,6 +19,7 @@ struct BetFileContext {
     bets::TChipIn& chip;
     std::filesystem::path userFolder;
     std::string gameName;
+    BetSetView& view = BetSetView::none();
 };
 
 // The four trailer lines of a saved bet result.

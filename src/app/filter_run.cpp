@@ -13,6 +13,9 @@ constexpr std::string_view kBuildFailed = "对不起，生成过滤对象时发�
 constexpr std::string_view kInvalidCancelled = "过滤条件设置错误，过滤操作被取消！";
 constexpr std::string_view kCancelled = "过滤操作被取消！";
 constexpr std::string_view kRunFailed = "过滤条件设置错误！过滤失败。";
+constexpr std::string_view kFiltering = "正在过滤...";
+constexpr std::string_view kFiltered = "过滤完毕";
+constexpr std::string_view kReady = "就绪";
 
 int totalValue(const std::string& text) {
     auto value = filters::parseInteger(text);
@@ -20,7 +23,18 @@ int totalValue(const std::string& text) {
     return *value;
 }
 
-FilterRunResult judgeAndStore(FilterRunEnvironment& env, const FilterPanel& panel) {
+// The status after a run that got as far as judging; a refused run never
+// changed it.
+std::string_view statusAfter(FilterRunOutcome outcome) {
+    switch (outcome) {
+        case FilterRunOutcome::Filtered: return kFiltered;
+        case FilterRunOutcome::Cancelled: return kCancelled;
+        default: return kReady;
+    }
+}
+
+// `judging` turns true once the questions are answered and the codes are judged.
+FilterRunResult judgeAndStore(FilterRunEnvironment& env, const FilterPanel& panel, bool& judging) {
     auto& set = env.set;
     if (!std::filesystem::exists(set.files().current) || set.empty() || set.codes().front().empty()) {
         return {FilterRunOutcome::Refused, std::string(kNoBets)};
@@ -32,6 +46,8 @@ FilterRunResult judgeAndStore(FilterRunEnvironment& env, const FilterPanel& pane
     }
     const int min = panel.totalOn() ? totalValue(panel.totalMin) : 0;
     const int max = panel.totalOn() ? totalValue(panel.totalMax) : 0;
+    judging = true;
+    env.view.showStatus(kFiltering);
     env.progress.setText("正在进行过滤处理，请稍等 ...");
     auto judged = judgeCodes(env.factory, set.codes(), min, max, env.progress);
     if (!judged) return {FilterRunOutcome::Cancelled, std::string(kCancelled)};
@@ -83,18 +99,17 @@ FilterRunResult runFiltering(FilterRunEnvironment& env, const FilterPanel& panel
         return {FilterRunOutcome::Failed, std::string(kBuildFailed)};
     }
     FilterRunResult result;
+    bool judging = false;
     try {
-        result = judgeAndStore(env, panel);
+        result = judgeAndStore(env, panel, judging);
     } catch (const std::exception&) {
         result = {FilterRunOutcome::Failed, std::string(kRunFailed)};
     }
     env.progress.hide();
-    if (result.outcome == FilterRunOutcome::Failed) {
-        env.dialogs.information(result.message);
-    } else if (env.showSummary) {
-        env.dialogs.information(result.message);
-    }
     env.set.MergeExtra();
+    env.view.showBetSet();
+    if (judging) env.view.showStatus(statusAfter(result.outcome));
+    if (result.outcome == FilterRunOutcome::Failed || env.showSummary) env.dialogs.information(result.message);
     return result;
 }
 

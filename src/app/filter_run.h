@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/bet_set_view.h"
 #include "app/dialogs.h"
 #include "app/filter_panel.h"
 #include "app/progress.h"
@@ -25,6 +26,7 @@ struct FilterRunEnvironment {
     filters::TFilterFactory3D& factory;
     const filters::FilterContext& context;
     bool showSummary = true;  // "过滤完成后自动显示滤除结果"
+    BetSetView& view = BetSetView::none();
 };
 
 enum class FilterRunOutcome { Filtered, Refused, Cancelled, Failed };

@@ -34,7 +34,8 @@ std::optional<size_t> firstOpenIssue(const std::vector<DayIssue>& issues, const 
 
 std::string countdownText(const base::DateTime& close, const base::DateTime& now) {
     long long left = std::max(0LL, base::secondsBetween(now, close));
-    return fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60).substr(3);
+    if (left >= 3600) return fmt::format("{}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60);
+    return fmt::format("{:02}:{:02}", left / 60, left % 60);
 }
 
 }  // namespace cf::app

@@ -22,8 +22,8 @@ std::vector<DayIssue> buildDayIssues(const base::DateTime& day);
 // The first issue whose close is later than `now`; nothing once all closed.
 std::optional<size_t> firstOpenIssue(const std::vector<DayIssue>& issues, const base::DateTime& now);
 
-// The remaining time close - now as "mm:ss" (the "hh:mm:ss" text from its
-// fourth character).
+// The remaining time close - now: "h:mm:ss" while an hour or more is left
+// (early in the morning), "mm:ss" otherwise.
 std::string countdownText(const base::DateTime& close, const base::DateTime& now);
 
 }  // namespace cf::app

@@ -79,7 +79,10 @@ BetRequest MainSession::stepOne() const {
 }
 
 bool MainSession::bet() {
-    return runBet(chip_, stepOne(), services_.dialogs, settings_.chipInfo);
+    if (!runBet(chip_, stepOne(), services_.dialogs)) return false;
+    view_->showBetSet();
+    if (settings_.chipInfo) services_.dialogs.information(betSummary(chip_));
+    return true;
 }
 
 FilterRunResult MainSession::filter() {
@@ -88,7 +91,7 @@ FilterRunResult MainSession::filter() {
     const number::IndicatorContext atStart = indicators_;
     const filters::FilterContext context{atStart, programFolder()};
     FilterRunEnvironment env{services_.dialogs, services_.progress, chip_.result(), undo_,
-                             factory_,          context,            settings_.autoShowFilter};
+                             factory_,          context,            settings_.autoShowFilter, *view_};
     return runFiltering(env, panel_);
 }
 
@@ -97,7 +100,7 @@ PlanContext MainSession::planContext() {
 }
 
 BetFileContext MainSession::betFileContext() {
-    return {services_.dialogs, chooser_, chip_, settings_.userFolder, gameName_};
+    return {services_.dialogs, chooser_, chip_, settings_.userFolder, gameName_, *view_};
 }
 
 void MainSession::afterSettingsLoaded() {

@@ -81,6 +81,9 @@ public:
     std::string rowSettings(const FilterRow& row) const { return factory_.ResolveSettingsText(row.text); }
     void setRowSettings(FilterRow& row, const std::string& text) { row.text = factory_.StoreSettingsText(text, row.name); }
 
+    // The window that shows the bet set; until one is set, nothing is shown.
+    void setView(BetSetView& view) { view_ = &view; }
+
     // "投注 >>": true when a bet set was made.
     bool bet();
     // "过滤 >>".
@@ -121,6 +124,7 @@ private:
     void loadHistory();
 
     SessionServices services_;
+    BetSetView* view_ = &BetSetView::none();
     std::string gameName_;
     bets::WorkingFiles files_;
     bets::TChipIn chip_;

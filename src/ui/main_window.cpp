@@ -54,6 +54,20 @@ MainWindow::MainWindow(const QString& caption, app::MainSession& session, app::D
     timer_->start(1000);
     refreshAll();
     onTick();
+    session_.setView(*this);
+}
+
+MainWindow::~MainWindow() {
+    session_.setView(app::BetSetView::none());
+}
+
+void MainWindow::showBetSet() {
+    refreshList();
+    refreshStepOne();
+}
+
+void MainWindow::showStatus(std::string_view text) {
+    statusText_->setText(qs(text));
 }
 
 QAction* MainWindow::command(const QString& text) const {

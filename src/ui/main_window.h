@@ -30,10 +30,11 @@ class FilterRowsPage;
 class TfraChipCode;
 class TfrmCommFlt;
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public app::BetSetView {
     Q_OBJECT
 public:
     MainWindow(const QString& caption, app::MainSession& session, app::Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QGroupBox* betStep() const { return betStep_; }
     QGroupBox* filterStep() const { return filterStep_; }
@@ -49,6 +50,10 @@ public:
 
     // Redraws everything from the session.
     void refreshAll();
+
+    // The list, counts and status while the session's commands run.
+    void showBetSet() override;
+    void showStatus(std::string_view text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -155,10 +155,8 @@ void MainWindow::buildMenus() {
     bets->addSeparator();
     addCommand(bets, QStringLiteral("投注"), QKeySequence(Qt::Key_F5), [this] {
         session_.selections = selector_->selections();
-        list_->showCodes({});
         session_.bet();
-        refreshList();
-        refreshStepOne();
+        showBetSet();
     });
     addInert(bets, QStringLiteral("打印"))->setShortcut(QKeySequence(Qt::Key_F7));
     bets->addAction(command(QStringLiteral("倍投计算")));
@@ -169,10 +167,8 @@ void MainWindow::buildMenus() {
     addCommand(result, QStringLiteral("投注结果排序"), {}, [this] { listCommand([this] { return session_.list().toggleSort(); }); });
     bets->addSeparator();
     addCommand(bets, QStringLiteral("过滤"), QKeySequence(Qt::Key_F6), [this] {
-        statusText_->setText(QStringLiteral("正在过滤..."));
         session_.filter();
-        refreshList();
-        statusText_->setText(QStringLiteral("过滤完毕"));
+        showBetSet();
     });
     addCommand(bets, QStringLiteral("过滤恢复"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
         listCommand([this] { return session_.list().undo(); });

@@ -185,6 +185,7 @@ QGroupBox* MainWindow::buildResultStep() {
 
 void MainWindow::buildStatusBar() {
     statusText_ = new QLabel(QStringLiteral("就绪"), this);
+    statusText_->setObjectName("lblStatus");
     dataPane_ = new QLabel(this);
     clock_ = new QLabel(this);
     clock_->setObjectName("lblClock");

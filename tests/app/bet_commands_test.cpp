@@ -16,16 +16,16 @@ protected:
     ResultListCommands list_{dialogs_, chip_.result(), undo_};
 
     void bet(const bets::Selections& s) {
-        ASSERT_TRUE(runBet(chip_, {"080120-012", s, bets::PlayType::Straight, 0}, dialogs_, false));
+        ASSERT_TRUE(runBet(chip_, {"080120-012", s, bets::PlayType::Straight, 0}, dialogs_));
     }
 };
 
 TEST_F(BetCommandsTest, BettingNeedsAnIssueAndShowsTheSummary) {
-    EXPECT_FALSE(runBet(chip_, {"", {"1", "2", "3"}}, dialogs_, true));
-    EXPECT_TRUE(runBet(chip_, {"080120-012", {"12", "3", "456"}}, dialogs_, true));
-    EXPECT_FALSE(runBet(chip_, {"080120-012", {"12", "", "456"}}, dialogs_, true));
+    EXPECT_FALSE(runBet(chip_, {"", {"1", "2", "3"}}, dialogs_));
+    EXPECT_TRUE(runBet(chip_, {"080120-012", {"12", "3", "456"}}, dialogs_));
+    EXPECT_EQ(betSummary(chip_), "投注方式：单选投注\n\r共产生投注结果: 6注。");
+    EXPECT_FALSE(runBet(chip_, {"080120-012", {"12", "", "456"}}, dialogs_));
     EXPECT_EQ(dialogs_.shown, (std::vector<Shown>{{"information", "请选择当前投注的期号。"},
-                                                  {"information", "投注方式：单选投注\n\r共产生投注结果: 6注。"},
                                                   {"information", "请选择投第二位投注号码。"}}));
     EXPECT_EQ(chip_.issue, "080120012");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <type_traits>
 
@@ -60,6 +61,23 @@ TEST(IssueCalendar, EightyFourIssuesFromEightPastNine) {
     EXPECT_EQ(data::T3DLotFunc::StoredIssue(issues[11].text), "80120012");
     EXPECT_EQ(data::T3DLotFunc::ConvertIssue(issues[11].text), "080120-012");
     EXPECT_EQ(countdownText({2009, 1, 20, 9, 8, 0}, {2009, 1, 20, 9, 5, 30}), "02:30");
+}
+
+TEST_F(MainSessionTest, CountdownShowsHoursOnlyWhenAnHourOrMoreIsLeft) {
+    const struct {
+        base::DateTime now;
+        const char* text;
+    } cases[] = {
+        {{2009, 1, 20, 4, 28, 48}, "4:39:12"},  // before the first issue of the day
+        {{2009, 1, 20, 8, 7, 59}, "1:00:01"},
+        {{2009, 1, 20, 9, 5, 0}, "03:00"},
+        {{2009, 1, 20, 13, 0, 0}, "08:00"},
+        {{2009, 1, 20, 22, 59, 0}, ""},  // every issue of the day has closed
+    };
+    for (const auto& c : cases) {
+        clock_.time = c.now;
+        EXPECT_EQ(startSession()->tick(), c.text) << base::formatDateTime(c.now);
+    }
 }
 
 TEST_F(MainSessionTest, SelectsTheOpenIssueAndFollowsTheCountdown) {
@@ -155,6 +173,62 @@ TEST_F(MainSessionTest, ARunKeepsTheIssueItStartedForWhenTheCountdownMovesOn) {
         ASSERT_EQ(sum, 6) << line << ": judged against the issue the run started for (123)";
     }
     EXPECT_EQ(session.chip().result().size(), 28);
+}
+
+// Records, among the messages, each redraw of the list (with the count it
+// showed) and each status text, so a test sees what the user saw in order.
+class RecordingView : public BetSetView {
+public:
+    RecordingView(test::FakeDialogs& dialogs, const MainSession& session) : dialogs_(dialogs), session_(session) {}
+    void showBetSet() override { dialogs_.shown.push_back({"list", std::to_string(session_.chip().result().size())}); }
+    void showStatus(std::string_view text) override { dialogs_.shown.push_back({"status", std::string(text)}); }
+
+private:
+    test::FakeDialogs& dialogs_;
+    const MainSession& session_;
+};
+
+TEST_F(MainSessionTest, MessagesFollowTheRedrawnListAndTheStatusFollowsTheRun) {
+    auto session = startSession();
+    RecordingView view(dialogs_, *session);
+    session->setView(view);
+    auto expectShown = [&](const std::vector<Shown>& expected, const char* what) {
+        EXPECT_EQ(dialogs_.shown, expected) << what;
+        dialogs_.shown.clear();
+    };
+
+    session->selections = {"0123456789", "0123456789", "0123456789"};
+    ASSERT_TRUE(session->bet());
+    expectShown({{"list", "1000"}, {"information", "投注方式：单选投注\n\r共产生投注结果: 1000注。"}}, "bet");
+
+    session->filter();
+    expectShown({{"list", "1000"}, {"information", "对不起，请先设置过滤条件！"}}, "refused: no status");
+
+    session->panel().rows[0].ticked = true;  // 单值排除 without settings: the run asks whether to go on
+    session->filter();
+    ASSERT_EQ(dialogs_.shown.size(), 3u);
+    EXPECT_EQ(dialogs_.shown[0].kind, "question");
+    dialogs_.shown.erase(dialogs_.shown.begin());
+    expectShown({{"list", "1000"}, {"information", "过滤条件设置错误，过滤操作被取消！"}}, "answered No: no status");
+    session->panel().rows[0].ticked = false;
+
+    session->panel().common.rows[0] = {true, "10", "17", false};
+    progress_.cancelAt = 100;
+    EXPECT_EQ(session->filter().outcome, FilterRunOutcome::Cancelled);
+    expectShown({{"status", "正在过滤..."}, {"list", "1000"}, {"status", "过滤操作被取消！"},
+                 {"information", "过滤操作被取消！"}},
+                "cancelled");
+    progress_.cancelAt = 0;
+    auto result = session->filter();
+    const auto kept = std::to_string(session->chip().result().size());
+    expectShown({{"status", "正在过滤..."}, {"list", kept}, {"status", "过滤完毕"}, {"information", result.message}},
+                "filtered");
+
+    const auto file = dir_.path() / "bets.3dc";
+    std::ofstream(file) << "123\n456\n";
+    dialogs_.files.push_back(FileDialogAnswer{file, 0});
+    ASSERT_TRUE(session->loadBetResult());
+    expectShown({{"list", "2"}, {"information", "文件导入成功。"}}, "loaded");
 }
 
 TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {

@@ -89,6 +89,9 @@ private slots:
         cf::test::TempDir home;
         {
             Program p(home.path());
+            auto* status = p.window->findChild<QLabel*>("lblStatus");
+            p.window->command(QStringLiteral("过滤"))->trigger();
+            QCOMPARE(status->text(), QStringLiteral("就绪"));  // refused: there are no bets yet
             p.window->selector()->setSelections({"0123456789", "0123456789", "0123456789"});
             p.window->command(QStringLiteral("投注"))->trigger();
             QCOMPARE(p.window->betList()->rowCount(), 1000);
@@ -99,6 +102,7 @@ private slots:
             common->findChild<QComboBox*>("cbbMin1")->setCurrentText("10");
             common->findChild<QComboBox*>("cbbMax1")->setCurrentText("17");
             p.window->command(QStringLiteral("过滤"))->trigger();
+            QCOMPARE(status->text(), QStringLiteral("过滤完毕"));
             const int kept = p.window->betList()->rowCount();
             QVERIFY(kept > 0 && kept < 1000);
             QVERIFY(p.window->command(QStringLiteral("过滤恢复"))->isEnabled());
