@@ -1,6 +1,7 @@
 #include "app/main_session.h"
 
 #include "app/config_keys.h"
+#include "app/user_folder.h"
 #include "base/file_mask.h"
 #include "data/lot_func.h"
 
@@ -19,7 +20,7 @@ MainSession::MainSession(SessionServices services, std::string gameName)
 void MainSession::start() {
     std::filesystem::remove(files_.absKeep);
     indicators_.gameId = readKey(services_.config, config::kCurLotteryId);
-    settings_ = readProgramSettings(services_.config, services_.folder);
+    setProgramSettings(readProgramSettings(services_.config, services_.folder));
     if (settings_.loadChip) {
         const auto temp = services_.folder.path(kTempPlanName);
         if (std::filesystem::exists(temp) && readPlanFile(temp, chip_, factory_, panel_)) afterSettingsLoaded();
@@ -27,6 +28,11 @@ void MainSession::start() {
     loadHistory();
     issues_ = buildDayIssues(services_.clock.now());
     selectCurrentIssue();
+}
+
+void MainSession::setProgramSettings(const ProgramSettings& settings) {
+    settings_ = settings;
+    settings_.userFolder = usableUserFolder(settings.userFolder, userHome());
 }
 
 void MainSession::loadHistory() {
@@ -71,7 +77,8 @@ std::string MainSession::tick() {
 
 std::string MainSession::dataPaneText() const {
     std::string latest = services_.history.latestIssue();
-    return "开奖数据已经更新到：" + (latest.empty() ? std::string() : data::T3DLotFunc::ConvertIssue(latest)) + "期";
+    if (latest.empty()) return std::string(kNoDrawsYet);
+    return "开奖数据已经更新到：" + data::T3DLotFunc::ConvertIssue(latest) + "期";
 }
 
 BetRequest MainSession::stepOne() const {

@@ -34,6 +34,7 @@ namespace cf::app {
 
 inline constexpr std::string_view kTempPlanName = "~Temp.3dp";
 inline constexpr std::string_view kCloseQuestion = "真的要退出系统吗?";
+inline constexpr std::string_view kNoDrawsYet = "尚无开奖数据，请先更新开奖数据";
 
 struct SessionServices {
     const base::ProgramFolder& folder;
@@ -113,7 +114,7 @@ public:
     const Clock& clock() const { return services_.clock; }
     // The values read at start and changed by the settings dialog.
     const ProgramSettings& programSettings() const { return settings_; }
-    void setProgramSettings(const ProgramSettings& settings) { settings_ = settings; }
+    void setProgramSettings(const ProgramSettings& settings);
 
 private:
     BetRequest stepOne() const;

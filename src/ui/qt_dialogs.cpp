@@ -34,7 +34,10 @@ bool QtDialogs::question(std::string_view text) {
 }
 
 std::optional<app::FileDialogAnswer> QtDialogs::fileDialog(const app::FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent_, qs(request.title), qpath(request.folder));
+    QFileDialog dialog(parent_, qs(request.title));
+    // Given a folder that is not there, the dialog would start elsewhere and
+    // type the folder's name into the name field.
+    if (std::filesystem::is_directory(request.folder)) dialog.setDirectory(qpath(request.folder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The program asks its own overwrite question.
@@ -69,7 +72,8 @@ std::optional<app::FileDialogAnswer> QtDialogs::saveFile(const app::FileDialogRe
 
 std::optional<std::filesystem::path> QtDialogs::chooseFolder(std::string_view title,
                                                              const std::filesystem::path& start) {
-    QString folder = QFileDialog::getExistingDirectory(parent_, qs(title), qpath(start));
+    const QString from = std::filesystem::is_directory(start) ? qpath(start) : QString();
+    QString folder = QFileDialog::getExistingDirectory(parent_, qs(title), from);
     if (folder.isEmpty()) return std::nullopt;
     return folder.toStdString();
 }

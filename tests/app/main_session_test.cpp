@@ -6,6 +6,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "app/user_folder.h"
 #include "data/lot_func.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
@@ -229,6 +230,19 @@ TEST_F(MainSessionTest, MessagesFollowTheRedrawnListAndTheStatusFollowsTheRun) {
     dialogs_.files.push_back(FileDialogAnswer{file, 0});
     ASSERT_TRUE(session->loadBetResult());
     expectShown({{"list", "2"}, {"information", "文件导入成功。"}}, "loaded");
+}
+
+TEST_F(MainSessionTest, WithoutDrawsTheDataPaneSaysSo) {
+    EXPECT_EQ(startSession()->dataPaneText(), kNoDrawsYet);
+}
+
+TEST_F(MainSessionTest, TheUserFolderIsCreatedOrTheHomeTakesItsPlace) {
+    auto session = startSession();
+    EXPECT_EQ(session->programSettings().userFolder, dir_.path() / "user");
+    EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "user"));
+
+    std::ofstream(dir_.path() / "a file") << "x";
+    EXPECT_EQ(usableUserFolder(dir_.path() / "a file" / "user", "/home/someone"), "/home/someone");
 }
 
 TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {
