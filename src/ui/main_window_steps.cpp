@@ -42,6 +42,14 @@ QPushButton* goButton(const QString& text, QAction* action, QWidget* parent) {
     return button;
 }
 
+// Room for the widest text the label will show: a panel keeps its width
+// when a count or the countdown grows, and nothing is cut off at the
+// window's minimum size.
+void reserveWidth(QLabel* label, const QString& widest) {
+    label->ensurePolished();
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 4);
+}
+
 QComboBox* toleranceBox(const QString& name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
@@ -69,8 +77,8 @@ QGroupBox* MainWindow::buildBetStep() {
     issueRow->addWidget(issueBox_);
     issueRow->addWidget(new QLabel(QStringLiteral("期 结束还有"), betStep_));
     countdown_ = new QLabel(betStep_);
-    countdown_->setMinimumWidth(44);
     countdown_->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    reserveWidth(countdown_, QStringLiteral("00:00:00"));
     issueRow->addWidget(countdown_);
     auto* refresh = new QPushButton(QStringLiteral("刷新"), betStep_);
     connect(refresh, &QPushButton::clicked, this, [this] {
@@ -85,6 +93,8 @@ QGroupBox* MainWindow::buildBetStep() {
     auto* investRows = new QVBoxLayout(invest);
     betCount_ = new QLabel(invest);
     betAmount_ = new QLabel(invest);
+    reserveWidth(betCount_, QStringLiteral("投注数量：1000 注"));
+    reserveWidth(betAmount_, QStringLiteral("投注金额：2000 元"));
     investRows->addWidget(betCount_);
     investRows->addWidget(betAmount_);
     column->addWidget(invest);
@@ -92,10 +102,12 @@ QGroupBox* MainWindow::buildBetStep() {
     auto* actions = new QHBoxLayout;
     actions->addWidget(menuButton(QStringLiteral("投注操作"), betMenu_, betStep_));
     playType_ = new QLabel(betStep_);
+    reserveWidth(playType_, QStringLiteral("投注方式：组选投注"));
     actions->addWidget(playType_, 1);
     actions->addWidget(goButton(QStringLiteral("投注 >>"), command(QStringLiteral("投注")), betStep_));
     column->addLayout(actions);
     column->addStretch();
+    betStep_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return betStep_;
 }
 
@@ -166,7 +178,8 @@ QGroupBox* MainWindow::buildFilterStep() {
 
 QGroupBox* MainWindow::buildResultStep() {
     resultStep_ = stepBox(QStringLiteral("③ 投注结果"), this);
-    resultStep_->setMinimumWidth(240);
+    // Its width comes from its contents alone, so the filter step beside it never moves.
+    resultStep_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(resultStep_);
     list_ = new BetListView(resultStep_);
     connect(list_, &BetListView::deleteRequested, this,
@@ -175,6 +188,8 @@ QGroupBox* MainWindow::buildResultStep() {
     auto* row = new QHBoxLayout;
     row->addWidget(menuButton(QStringLiteral("结果操作"), resultMenu_, resultStep_));
     listCount_ = new QLabel(resultStep_);
+    listCount_->setObjectName("lblBetCount");
+    reserveWidth(listCount_, QStringLiteral("投注数：100000 注"));
     row->addWidget(listCount_, 1);
     auto* buy = new QPushButton(QStringLiteral("在线代购"), resultStep_);
     buy->setEnabled(false);

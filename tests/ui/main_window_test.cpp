@@ -128,6 +128,25 @@ private slots:
         QCOMPARE(again.window->betList()->rowCount(), 0);
     }
 
+    // At the minimum size every count is whole, and a growing count moves nothing.
+    void countsFitAndStayPutAtTheMinimumSize() {
+        cf::test::TempDir home;
+        Program p(home.path());
+        auto* w = p.window.get();
+        w->resize(w->minimumSizeHint());
+        QCoreApplication::processEvents();
+        const QRect filterBefore = w->filterStep()->geometry();
+        const QRect resultBefore = w->resultStep()->geometry();
+        w->selector()->setSelections({"0123456789", "0123456789", "0123456789"});
+        w->command(QStringLiteral("投注"))->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(w->filterStep()->geometry(), filterBefore);
+        QCOMPARE(w->resultStep()->geometry(), resultBefore);
+        auto* count = w->findChild<QLabel*>("lblBetCount");
+        QCOMPARE(count->text(), QStringLiteral("投注数：1000 注"));
+        QVERIFY(count->width() >= count->fontMetrics().horizontalAdvance(count->text()));
+    }
+
     // An advanced row is set up in its kind's dialog, the run uses it, and
     // a saved plan brings the same lines back into the dialog.
     void advancedRowEditsThroughItsDialog() {
