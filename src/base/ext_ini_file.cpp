@@ -39,41 +39,78 @@ std::string entry(std::string_view key, std::string_view value) {
 TExtIniFile::TExtIniFile(std::filesystem::path fileName, Start start) : fileName_(std::move(fileName)) {
     if (start == Start::Empty) return;
     if (auto lines = readTextLines(fileName_)) {
-        lines_ = std::move(*lines);
+        splitIntoBlocks(*lines);
         loaded_ = true;
     }
 }
 
-std::optional<size_t> TExtIniFile::findSection(std::string_view section) const {
-    const std::string wanted = upper(sectionHeader(section));
-    for (size_t i = 0; i < lines_.size(); ++i) {
-        if (upper(lines_[i]) == wanted) return i;
+void TExtIniFile::splitIntoBlocks(const std::vector<std::string>& lines) {
+    bool inEntries = false;
+    for (const auto& line : lines) {
+        if (!line.empty() && line.front() == '[') {
+            blocks_.push_back(Block{line, {}, {}, {}});
+            inEntries = true;
+        } else if (blocks_.empty()) {
+            lead_.push_back(line);
+        } else if (inEntries && !endsEntries(line)) {
+            blocks_.back().entries.push_back(line);
+        } else {
+            inEntries = false;
+            blocks_.back().rest.push_back(line);
+        }
     }
-    return std::nullopt;
 }
 
-size_t TExtIniFile::sectionEnd(size_t header) const {
-    size_t i = header + 1;
-    while (i < lines_.size() && !endsEntries(lines_[i])) ++i;
-    return i;
+std::vector<std::string> TExtIniFile::lines() const {
+    std::vector<std::string> out = lead_;
+    for (const auto& block : blocks_) {
+        out.push_back(block.header);
+        out.insert(out.end(), block.entries.begin(), block.entries.end());
+        out.insert(out.end(), block.rest.begin(), block.rest.end());
+    }
+    return out;
 }
 
-std::optional<size_t> TExtIniFile::findKey(size_t header, std::string_view key) const {
-    const std::string prefix = std::string(key) + "=";
-    const size_t end = sectionEnd(header);
-    for (size_t i = header + 1; i < end; ++i) {
-        if (startsWith(lines_[i], prefix)) return i;
+std::optional<size_t> TExtIniFile::findBlock(std::string_view section) const {
+    if (!sections_) {
+        sections_.emplace();
+        for (size_t i = 0; i < blocks_.size(); ++i) sections_->try_emplace(upper(blocks_[i].header), i);
     }
-    return std::nullopt;
+    auto it = sections_->find(upper(sectionHeader(section)));
+    if (it == sections_->end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<size_t> TExtIniFile::findKey(const Block& block, std::string_view key) {
+    // An entry belongs to the key before its first "="; a key holding "="
+    // itself can only be found by its prefix.
+    if (key.find('=') != std::string_view::npos) {
+        const std::string prefix = std::string(key) + "=";
+        for (size_t i = 0; i < block.entries.size(); ++i) {
+            if (startsWith(block.entries[i], prefix)) return i;
+        }
+        return std::nullopt;
+    }
+    if (!block.keys) {
+        block.keys.emplace();
+        for (size_t i = 0; i < block.entries.size(); ++i) {
+            const auto& e = block.entries[i];
+            if (size_t eq = e.find('='); eq != std::string::npos) block.keys->try_emplace(e.substr(0, eq), i);
+        }
+    }
+    auto it = block.keys->find(std::string(key));
+    if (it == block.keys->end()) return std::nullopt;
+    return it->second;
 }
 
 std::string TExtIniFile::readString(std::string_view section, std::string_view key,
                                     std::string_view def) const {
-    auto header = findSection(section);
-    if (!header) return std::string(def);
-    auto line = findKey(*header, key);
-    if (!line) return std::string(def);
-    return lines_[*line].substr(key.size() + 1);
+    auto block = findBlock(section);
+    if (!block) return std::string(def);
+    const Block& b = blocks_[*block];
+    auto entry = findKey(b, key);
+    if (!entry) return std::string(def);
+    return b.entries[*entry].substr(key.size() + 1);
 }
 
 int TExtIniFile::readInteger(std::string_view section, std::string_view key, int def) const {
@@ -96,28 +133,29 @@ bool TExtIniFile::readBool(std::string_view section, std::string_view key, bool 
 
 void TExtIniFile::readSection(std::string_view section, std::vector<std::string>& keys) const {
     if (!std::filesystem::exists(fileName_)) return;
-    auto header = findSection(section);
-    if (!header) return;
-    const size_t end = sectionEnd(*header);
-    for (size_t i = *header + 1; i < end; ++i) {
-        keys.push_back(lines_[i].substr(0, lines_[i].find('=')));
-    }
+    auto block = findBlock(section);
+    if (!block) return;
+    for (const auto& e : blocks_[*block].entries) keys.push_back(e.substr(0, e.find('=')));
 }
 
 bool TExtIniFile::sectionExists(std::string_view section) const {
-    return findSection(section).has_value();
+    return findBlock(section).has_value();
 }
 
 void TExtIniFile::setString(std::string_view section, std::string_view key, std::string_view value) {
-    auto header = findSection(section);
-    if (!header) {
-        lines_.push_back(sectionHeader(section));
-        lines_.push_back(entry(key, value));
-    } else if (auto line = findKey(*header, key)) {
-        lines_[*line] = entry(key, value);
-    } else {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(sectionEnd(*header)), entry(key, value));
+    auto found = findBlock(section);
+    if (!found) {
+        blocks_.push_back(Block{sectionHeader(section), {entry(key, value)}, {}, {}});
+        sections_->try_emplace(upper(blocks_.back().header), blocks_.size() - 1);
+        return;
     }
+    Block& block = blocks_[*found];
+    if (auto at = findKey(block, key)) {
+        block.entries[*at] = entry(key, value);
+        return;
+    }
+    block.entries.push_back(entry(key, value));
+    if (block.keys && key.find('=') == std::string_view::npos) block.keys->try_emplace(std::string(key), block.entries.size() - 1);
 }
 
 void TExtIniFile::setInteger(std::string_view section, std::string_view key, int value) {
@@ -129,12 +167,10 @@ void TExtIniFile::setBool(std::string_view section, std::string_view key, bool v
 }
 
 void TExtIniFile::removeSection(std::string_view section) {
-    auto header = findSection(section);
-    if (!header) return;
-    size_t end = *header + 1;
-    while (end < lines_.size() && !(!lines_[end].empty() && lines_[end].front() == '[')) ++end;
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*header),
-                 lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    auto block = findBlock(section);
+    if (!block) return;
+    blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(*block));
+    sections_.reset();
 }
 
 Status TExtIniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
@@ -158,15 +194,21 @@ Status TExtIniFile::update(const std::function<void(TExtIniFile&)>& edit) {
         edit(*this);
         return Status::success();
     }
-    std::vector<std::string> before = lines_;
+    auto lead = lead_;
+    auto blocks = blocks_;
+    auto sections = sections_;
     edit(*this);
     Status status = save();
-    if (!status) lines_ = std::move(before);
+    if (!status) {
+        lead_ = std::move(lead);
+        blocks_ = std::move(blocks);
+        sections_ = std::move(sections);
+    }
     return status;
 }
 
 Status TExtIniFile::save() const {
-    return writeTextLines(fileName_, lines_);
+    return writeTextLines(fileName_, lines());
 }
 
 }  // namespace cf::base

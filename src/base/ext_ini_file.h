@@ -7,13 +7,15 @@
 // exactly; the first occurrence of a section or key counts. Every write saves
 // the whole file at once (atomically) and returns the save's status; when the
 // save fails, the lines in memory stay as they were, so they always match the
-// file on disk.
+// file on disk. Sections and keys are found through indexes: reading or
+// writing n keys takes time linear in n, not quadratic.
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/status.h"
@@ -29,7 +31,8 @@ public:
     explicit TExtIniFile(std::filesystem::path fileName, Start start = Start::LoadFile);
 
     const std::filesystem::path& fileName() const { return fileName_; }
-    const std::vector<std::string>& lines() const { return lines_; }
+    // The file's lines as a save would write them.
+    std::vector<std::string> lines() const;
     // True when the file was on disk and could be read.
     bool loaded() const { return loaded_; }
 
@@ -65,13 +68,25 @@ public:
     void setSaveOnWrite(bool on) { saveOnWrite_ = on; }
 
 private:
-    std::optional<size_t> findSection(std::string_view section) const;
-    // Index of the first line after the section's entries.
-    size_t sectionEnd(size_t header) const;
-    std::optional<size_t> findKey(size_t header, std::string_view key) const;
+    // A "[" line with the entries after it (up to the first empty line) and
+    // the lines after those, which belong to no section.
+    struct Block {
+        std::string header;
+        std::vector<std::string> entries;
+        std::vector<std::string> rest;
+        // Key → index of its first entry; built at the first lookup.
+        mutable std::optional<std::unordered_map<std::string, size_t>> keys;
+    };
+
+    void splitIntoBlocks(const std::vector<std::string>& lines);
+    std::optional<size_t> findBlock(std::string_view section) const;
+    static std::optional<size_t> findKey(const Block& block, std::string_view key);
 
     std::filesystem::path fileName_;
-    std::vector<std::string> lines_;
+    std::vector<std::string> lead_;  // the lines before the first "[" line
+    std::vector<Block> blocks_;
+    // Upper-cased header → index of its first block; built at the first lookup.
+    mutable std::optional<std::unordered_map<std::string, size_t>> sections_;
     bool loaded_ = false;
     bool saveOnWrite_ = true;
 };

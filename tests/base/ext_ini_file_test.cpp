@@ -74,6 +74,21 @@ TEST_F(IniFileTest, ReadsSectionsWithoutCaseAndKeysExactly) {
     EXPECT_EQ(ini.readString("Missing", "TopData", "d"), "d");
 }
 
+// The indexes behind the lookups must answer as a scan of the lines would.
+TEST_F(IniFileTest, LookupsMatchAScanOfTheLines) {
+    TExtIniFile ini = open("[S]\r\na=b=c\r\nk=1\r\nk=2\r\n[s]\r\nk=other\r\n");
+    EXPECT_EQ(ini.readString("S", "a=b", ""), "c") << "a key holding = matches by prefix";
+    EXPECT_EQ(ini.readString("S", "a", ""), "b=c");
+    EXPECT_EQ(ini.readString("S", "k", ""), "1") << "the first key counts";
+    ini.setString("S", "n", "new");
+    ini.setString("S", "n", "newer");
+    EXPECT_EQ(ini.readString("S", "n", ""), "newer");
+    ini.removeSection("S");
+    EXPECT_EQ(ini.readString("S", "k", ""), "other") << "the repeated section comes forward";
+    ini.setString("T", "x", "1");
+    EXPECT_EQ(ini.lines(), (std::vector<std::string>{"[s]", "k=other", "[T]", "x=1"}));
+}
+
 TEST_F(IniFileTest, BooleansAreOneBlankOrZero) {
     TExtIniFile ini = open("[S]\r\na=1 \r\nb=0\r\nc=yes\r\nd=\r\n");
     EXPECT_TRUE(ini.readBool("S", "a", false));
