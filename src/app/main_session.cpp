@@ -22,7 +22,8 @@ void MainSession::start() {
     settings_ = readProgramSettings(services_.config, services_.folder);
     if (settings_.loadChip) {
         const auto temp = services_.folder.path(kTempPlanName);
-        if (std::filesystem::exists(temp) && readPlanFile(temp, chip_, factory_, panel_)) afterSettingsLoaded();
+        auto ctx = planContext();
+        if (std::filesystem::exists(temp) && openPlanFile(ctx, temp)) afterSettingsLoaded();
     }
     loadHistory();
     issues_ = buildDayIssues(services_.clock.now());
