@@ -1,18 +1,56 @@
 #include "app/bet_file_commands.h"
 
+#include <variant>
+
+#include "core/bets/bet_file.h"
+
 namespace cf::app {
 
 namespace {
 
 constexpr std::string_view kResultFilter = "文本文件(*.Txt)|*.Txt|时时彩投注结果(*.3dc)|*.3dc|所有文件(*.*)|*.*";
+// Saving completes a name without extension with ".3d": the open dialog lists that too.
+constexpr std::string_view kResultOpenFilter =
+    "文本文件(*.Txt)|*.Txt|时时彩投注结果(*.3dc)|*.3dc|所有文件(*.*)|*.*|时时彩投注结果(*.3d)|*.3d";
 constexpr std::string_view kSettingsFilter = "时时彩投注设置(*.ssc)|*.ssc";
 constexpr std::string_view kResultSaved = "投注结果保存成功！";
 constexpr std::string_view kResultSaveFailed = "对不起，投注结果保存失败！";
+constexpr std::string_view kLoaded = "文件导入成功。";
+constexpr std::string_view kLoadFailed = "文件导入失败。";
+constexpr std::size_t kShownLineLength = 30;  // characters of a skipped line shown to the user
 
 // A result saved under a name holding ".Txt" takes the tagged form.
 base::Status saveResult(const bets::TChipIn& chip, const std::filesystem::path& file) {
     if (file.string().find(".Txt") != std::string::npos) return chip.result().SaveTagged(file);
     return chip.result().Save(file, betResultTrailer(chip));
+}
+
+// At most kShownLineLength characters of a line, cut between characters,
+// control characters (of a binary file) shown as "?".
+std::string shownLine(const std::string& line) {
+    std::string shown;
+    std::size_t characters = 0;
+    for (char c : line) {
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && characters++ == kShownLineLength) return "“" + shown + "…”";
+        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    }
+    return "“" + shown + "”";
+}
+
+std::string skippedLines(const bets::BetLines& read) {
+    return std::to_string(read.skipped) + " 行无法识别，第一处在第 " + std::to_string(read.firstSkippedNumber) +
+           " 行：" + shownLine(read.firstSkipped);
+}
+
+// The bets of the file, or the message saying why none are taken.
+std::variant<bets::BetLines, std::string> readResultFile(const std::filesystem::path& file) {
+    auto read = bets::readBetResultFile(file);
+    if (!read) return std::string(kLoadFailed) + "\r\n文件“" + file.string() + "”无法读取。";
+    if (read->bets.empty() && read->skipped > 0) {
+        return std::string(kLoadFailed) + "\r\n文件中没有可识别的投注号码：" + skippedLines(*read);
+    }
+    return *read;
 }
 
 }  // namespace
@@ -40,7 +78,9 @@ void sendBetResultTo(BetFileContext& ctx) {
     }
     auto folder = ctx.dialogs.chooseFolder("请选择目录", ctx.userFolder);
     if (!folder || folder->empty()) return;
-    auto file = *folder / (ctx.gameName + "(" + ctx.chip.issue + ").txt");
+    // Without a bet issue the name has no empty brackets.
+    const std::string issue = ctx.chip.issue.empty() ? "" : "(" + ctx.chip.issue + ")";
+    auto file = *folder / (ctx.gameName + issue + ".txt");
     if (ctx.chip.result().Save(file, betResultTrailer(ctx.chip))) {
         ctx.dialogs.information(std::string(kResultSaved) + "\r\n" + file.string());
     } else {
@@ -49,20 +89,28 @@ void sendBetResultTo(BetFileContext& ctx) {
 }
 
 bool loadBetResult(BetFileContext& ctx) {
-    auto file = ctx.chooser.ChooseOpenFile(kResultFilter, ctx.userFolder);
+    auto file = ctx.chooser.ChooseOpenFile(kResultOpenFilter, ctx.userFolder);
     if (!file) return false;
     if (!std::filesystem::exists(*file)) {
         ctx.dialogs.information("选择的文件不存在。");
         return false;
     }
+    auto read = readResultFile(*file);
+    if (auto* refused = std::get_if<std::string>(&read)) {
+        ctx.dialogs.information(*refused);
+        return false;
+    }
+    const auto& taken = std::get<bets::BetLines>(read);
     auto& set = ctx.chip.result();
-    bool loaded = set.Load(*file);
+    set.setCodes(taken.bets);
+    std::string message(kLoaded);
+    if (taken.skipped > 0) message += "\r\n已跳过 " + skippedLines(taken);
     ctx.view.showBetSet();
-    ctx.dialogs.information(loaded ? "文件导入成功。" : "文件导入失败。");
+    ctx.dialogs.information(message);
     for (const auto& mirror : {set.files().current, set.files().incoming}) {
         if (auto s = set.SavePlain(mirror); !s) ctx.dialogs.error(s.message());
     }
-    return loaded;
+    return true;
 }
 
 void saveBetSettings(BetFileContext& ctx) {
@@ -82,8 +130,8 @@ bool loadBetSettings(BetFileContext& ctx) {
         ctx.dialogs.information("文件不存在。");
         return false;
     }
-    if (!ctx.chip.LoadSettings(*file)) {
-        ctx.dialogs.information("投注设置调出失败，请检查文件是否正确！");
+    if (auto loaded = ctx.chip.LoadSettings(*file); !loaded) {
+        ctx.dialogs.information("投注设置调出失败，请检查文件是否正确！\r\n" + loaded.message());
         return false;
     }
     return true;

@@ -27,7 +27,10 @@ std::vector<std::string> betResultTrailer(const bets::TChipIn& chip);
 
 void saveBetResult(BetFileContext& ctx);
 void sendBetResultTo(BetFileContext& ctx);
-// True when the bet set was replaced (the list and counts need a refresh).
+// True when the bet set was replaced (the list and counts need a refresh):
+// by the file's codes, tagged lines and expanded compound bets. Other lines
+// are skipped and counted in the message; a file of nothing else (or one
+// that cannot be read) changes neither the set nor its working files.
 bool loadBetResult(BetFileContext& ctx);
 void saveBetSettings(BetFileContext& ctx);
 // True when the settings were loaded (step ① shows them again).

@@ -27,14 +27,20 @@ FileDialogRequest FileChooser::request(std::string_view filter,
     FileDialogRequest r;
     r.types = parseFileTypes(filter);
     r.folder = folder.value_or(std::filesystem::path());
-    r.typeIndex = readKey(config_, config::kFileTypeIndex);
+    // The index is shared by every dialog: one from a longer list starts
+    // this one on its first type.
+    const int remembered = readKey(config_, config::kFileTypeIndex);
+    r.typeIndex = remembered >= 0 && remembered < static_cast<int>(r.types.size()) ? remembered : 0;
     return r;
 }
 
 std::optional<std::filesystem::path> FileChooser::ChooseOpenFile(std::string_view filter,
                                                                  const std::optional<std::filesystem::path>& folder) {
-    auto answer = dialogs_.openFile(request(filter, folder));
+    const FileDialogRequest r = request(filter, folder);
+    auto answer = dialogs_.openFile(r);
     if (!answer) return std::nullopt;
+    // A dialog that cannot tell the type in use leaves the remembered one.
+    if (answer->typeIndex < 0 || answer->typeIndex >= static_cast<int>(r.types.size())) return answer->file;
     // The file is still opened when the type cannot be remembered.
     if (auto s = writeKey(config_, config::kFileTypeIndex, answer->typeIndex); !s) dialogs_.error(s.message());
     return answer->file;

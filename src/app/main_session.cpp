@@ -23,7 +23,8 @@ void MainSession::start() {
     setProgramSettings(readProgramSettings(services_.config, services_.folder));
     if (settings_.loadChip) {
         const auto temp = services_.folder.path(kTempPlanName);
-        if (std::filesystem::exists(temp) && readPlanFile(temp, chip_, factory_, panel_)) afterSettingsLoaded();
+        auto ctx = planContext();
+        if (std::filesystem::exists(temp) && openPlanFile(ctx, temp)) afterSettingsLoaded();
     }
     loadHistory();
     issues_ = buildDayIssues(services_.clock.now());

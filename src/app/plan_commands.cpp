@@ -4,12 +4,26 @@
 
 #include <functional>
 
+#include "base/ini_sections.h"
+
 namespace cf::app {
 
 namespace {
 
 constexpr std::string_view kPlanFilter = "投注方案文件(*.3dp)|*.3dp";
 constexpr std::string_view kFltFilter = "过滤设置文件(*.flt)|*.flt";
+constexpr std::string_view kPlanLoadFailed = "投注方案调出失败，请检查文件是否正确！";
+constexpr std::string_view kFltLoadFailed = "调出过滤设置失败。";
+
+// The bet settings sections and the filter sections.
+const std::vector<base::SectionRule>& planSections() {
+    static const std::vector<base::SectionRule> rules = [] {
+        auto all = bets::TChipIn::settingsSections();
+        all.insert(all.end(), filters::filterFileSections().begin(), filters::filterFileSections().end());
+        return all;
+    }();
+    return rules;
+}
 
 // Writes a file whole from what `fill` puts into it.
 base::Status writeWhole(const std::filesystem::path& file, const std::function<void(base::TExtIniFile&)>& fill) {
@@ -20,15 +34,34 @@ base::Status writeWhole(const std::filesystem::path& file, const std::function<v
     }
 }
 
+// Reads a file holding the sections of its kind; one that lacks any is
+// refused before `read` changes anything.
 template <typename Read>
-base::Status readExisting(const std::filesystem::path& file, Read read) {
+base::Status readExisting(const std::filesystem::path& file, const std::vector<base::SectionRule>& sections,
+                          Read read) {
     if (!std::filesystem::exists(file)) return base::Status::failure("文件不存在。");
     try {
-        read(base::TExtIniFile(file));
+        const base::TExtIniFile ini(file);
+        if (auto usable = base::requireSections(ini, sections); !usable) return usable;
+        read(ini);
     } catch (const std::exception& e) {
         return base::Status::failure(e.what());
     }
     return base::Status::success();
+}
+
+std::string withReason(std::string_view message, const base::Status& failure) {
+    return std::string(message) + "\r\n" + failure.message();
+}
+
+// One warning naming every condition the loaded filters cannot read; a run
+// asks about each such filter again.
+void reportUnreadableConditions(Dialogs& dialogs, const filters::TFilterFactory3D& factory) {
+    const auto unreadable = factory.unreadableConditions();
+    if (unreadable.empty()) return;
+    std::string text = "以下过滤条件无法识别，请检查：";
+    for (const auto& condition : unreadable) text += "\r\n" + condition.filter + "：" + condition.line;
+    dialogs.warning(text);
 }
 
 }  // namespace
@@ -50,7 +83,7 @@ base::Status writePlanFile(const std::filesystem::path& file, const bets::TChipI
 
 base::Status readPlanFile(const std::filesystem::path& file, bets::TChipIn& chip, filters::TFilterFactory3D& factory,
                           FilterPanel& panel) {
-    return readExisting(file, [&](const base::TExtIniFile& ini) {
+    return readExisting(file, planSections(), [&](const base::TExtIniFile& ini) {
         chip.readSettings(ini);
         readFilterSettings(factory, panel, ini);
     });
@@ -75,10 +108,15 @@ bool loadPlan(PlanContext& ctx) {
         ctx.dialogs.information("文件不存在。");
         return false;
     }
-    if (!readPlanFile(*file, ctx.chip, ctx.factory, ctx.panel)) {
-        ctx.dialogs.information("投注方案调出失败，请检查文件是否正确！");
+    return openPlanFile(ctx, *file);
+}
+
+bool openPlanFile(PlanContext& ctx, const std::filesystem::path& file) {
+    if (auto read = readPlanFile(file, ctx.chip, ctx.factory, ctx.panel); !read) {
+        ctx.dialogs.information(withReason(kPlanLoadFailed, read));
         return false;
     }
+    reportUnreadableConditions(ctx.dialogs, ctx.factory);
     return true;
 }
 
@@ -93,9 +131,15 @@ void saveFilterSettings(PlanContext& ctx, const std::string& selectedIssue) {
 bool loadFilterSettings(PlanContext& ctx) {
     auto file = ctx.chooser.ChooseOpenFile(kFltFilter, ctx.userFolder);
     if (!file) return false;
-    auto loaded = readExisting(*file, [&](const base::TExtIniFile& ini) { readFilterSettings(ctx.factory, ctx.panel, ini); });
-    ctx.dialogs.information(loaded ? "调出过滤设置成功。" : "调出过滤设置失败。");
-    return loaded.ok();
+    auto loaded = readExisting(*file, filters::filterFileSections(),
+                               [&](const base::TExtIniFile& ini) { readFilterSettings(ctx.factory, ctx.panel, ini); });
+    if (!loaded) {
+        ctx.dialogs.information(withReason(kFltLoadFailed, loaded));
+        return false;
+    }
+    ctx.dialogs.information("调出过滤设置成功。");
+    reportUnreadableConditions(ctx.dialogs, ctx.factory);
+    return true;
 }
 
 }  // namespace cf::app

@@ -34,8 +34,9 @@ void collectStepOne(bets::TChipIn& chip, const BetRequest& stepOne);
 // Writes the plan file whole: bet settings, "过滤", "容错".
 base::Status writePlanFile(const std::filesystem::path& file, const bets::TChipIn& chip,
                            filters::TFilterFactory3D& factory, const FilterPanel& panel);
-// Reads a plan file into TChipIn and the panel. Fails for a missing or
-// unusable file.
+// Reads a plan file into TChipIn and the panel. Fails, changing nothing,
+// for a missing or unreadable file or one without the sections of a plan
+// (the bet settings sections and "过滤" or "容错"); the message says which.
 base::Status readPlanFile(const std::filesystem::path& file, bets::TChipIn& chip, filters::TFilterFactory3D& factory,
                           FilterPanel& panel);
 
@@ -43,6 +44,10 @@ void savePlan(PlanContext& ctx, const BetRequest& stepOne);
 // True when a plan was loaded: step ① shows the settings again and the
 // selected issue is taken from the issue box again.
 bool loadPlan(PlanContext& ctx);
+// Reads a plan file as "调出投注方案" does once the file is chosen (also the
+// automatic plan at start): a file that cannot be used is refused with the
+// reason, conditions the filters cannot read are named in one warning.
+bool openPlanFile(PlanContext& ctx, const std::filesystem::path& file);
 
 // "保存过滤设置" and "调出过滤设置" (true when the panel changed).
 void saveFilterSettings(PlanContext& ctx, const std::string& selectedIssue);

@@ -78,6 +78,82 @@ TEST_F(BetCommandsTest, LoadingAResultMirrorsItInBothWorkingFiles) {
     EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "选择的文件不存在。"}));
 }
 
+// Tagged lines stay as they are, compound bets give their codes; the
+// trailer and whatever follows an empty line or the end-of-file character
+// are not read.
+TEST_F(BetCommandsTest, LoadingTakesCodesTaggedLinesAndCompoundBetsAndSkipsOtherLines) {
+    struct Case {
+        std::string bytes;
+        bets::CodeList codes;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"123\r\n3D|-,-,4,5,6\r\n1,2,34\r\n\r\n<END>\r\n", {"123", "3D|-,-,4,5,6", "123", "124"}, "文件导入成功。"},
+        {"\r\n123\r\n", {}, "文件导入成功。"},
+        {"123\r\n\x1A\r\nabc\r\n", {"123"}, "文件导入成功。"},
+        {"123\r\nabc\r\n456\r\n12\r\n", {"123", "456"}, "文件导入成功。\r\n已跳过 2 行无法识别，第一处在第 2 行：“abc”"},
+        {"1234567890123456789012345678901234567890\r\n999\r\n", {"999"},
+         "文件导入成功。\r\n已跳过 1 行无法识别，第一处在第 1 行：“123456789012345678901234567890…”"},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(dir_ / "r.3d", c.bytes);
+        chooseFile(dir_ / "r.3d");
+        EXPECT_TRUE(loadBetResult(ctx_)) << c.bytes;
+        EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", c.message}));
+        EXPECT_EQ(chip_.result().codes(), c.codes);
+    }
+    EXPECT_EQ(test::readBytes(chip_.result().files().current), "999\r\n");
+}
+
+// A file that holds no bet at all (a picture, say) is no bet result: the
+// set and its working files stay as they were.
+TEST_F(BetCommandsTest, AFileWithoutAnyBetIsRefusedAndChangesNothing) {
+    using namespace std::string_literals;
+    bet({"1", "2", "34"});
+    const std::string current = test::readBytes(chip_.result().files().current);
+    test::writeBytes(chip_.result().files().incoming, "777\r\n");
+    struct Case {
+        std::string bytes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"GIF89a\r\n\x00\x01\xff\r\n"s, "2 行无法识别，第一处在第 1 行：“GIF89a”"},
+        {"\x01\x02\x03"s, "1 行无法识别，第一处在第 1 行：“???”"},
+        {base::utf8ToGbk("投注期号:080120012\r\n"), "1 行无法识别，第一处在第 1 行：“投注期号:080120012”"},
+    };
+    for (const auto& c : cases) {
+        test::writeBytes(dir_ / "g.3dc", c.bytes);
+        chooseFile(dir_ / "g.3dc");
+        EXPECT_FALSE(loadBetResult(ctx_));
+        EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "文件导入失败。\r\n文件中没有可识别的投注号码：" + c.reason}));
+        EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"123", "124"}));
+        EXPECT_EQ(test::readBytes(chip_.result().files().current), current);
+        EXPECT_EQ(test::readBytes(chip_.result().files().incoming), "777\r\n");
+    }
+}
+
+// Saving completes a bare name with ".3d"; opening must offer that type,
+// after the types of the save dialog in their order.
+TEST_F(BetCommandsTest, TheOpenDialogOffersEveryTypeSavingWrites) {
+    chooseFile(dir_ / "none.3d");
+    loadBetResult(ctx_);
+    chooseFile(dir_ / "none.3d");
+    saveBetResult(ctx_);
+    const auto& open = dialogs_.fileRequests[0].types;
+    const auto& save = dialogs_.fileRequests[1].types;
+    ASSERT_EQ(open.size(), save.size() + 1);
+    for (size_t i = 0; i < save.size(); ++i) EXPECT_EQ(open[i].description, save[i].description);
+    EXPECT_EQ(open.back().masks, std::vector<std::string>{"*.3d"});
+}
+
+TEST_F(BetCommandsTest, SendingWithoutABetIssueNamesTheFileAfterTheGame) {
+    chip_.result().setCodes({"123"});
+    dialogs_.folders.push_back(dir_.path());
+    sendBetResultTo(ctx_);
+    EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "投注结果保存成功！\r\n" + (dir_ / "时时彩.txt").string()}));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "时时彩.txt"));
+}
+
 TEST_F(BetCommandsTest, SettingsSaveAndLoad) {
     bet({"0358", "1", "2"});
     chooseFile(dir_ / "s");
@@ -90,6 +166,13 @@ TEST_F(BetCommandsTest, SettingsSaveAndLoad) {
     chooseFile(dir_ / "gone.ssc");
     EXPECT_FALSE(loadBetSettings(ctx_));
     EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "文件不存在。"}));
+    test::writeBytes(dir_ / "bad.ssc", "\xff\xfe\x01");
+    chooseFile(dir_ / "bad.ssc");
+    EXPECT_FALSE(loadBetSettings(ctx_));
+    EXPECT_EQ(dialogs_.shown.back(),
+              (Shown{"information", "投注设置调出失败，请检查文件是否正确！\r\n文件“" + (dir_ / "bad.ssc").string() +
+                                        "”缺少：[投注信息]、[投注号码]、[投注类型]"}));
+    EXPECT_EQ(chip_.selections(), (bets::Selections{"0358", "1", "2"}));
 }
 
 TEST_F(BetCommandsTest, ListOperationsRefuseAnEmptySet) {

@@ -40,6 +40,21 @@ TEST_F(FileChooserTest, OpenRemembersTheFileTypeAndSaveStartsOnIt) {
     EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1) << "saving does not change the remembered type";
 }
 
+// One index serves every dialog: a type chosen in a longer list starts a
+// shorter one on its first type, and a dialog that cannot tell the type in
+// use leaves the remembered one.
+TEST_F(FileChooserTest, TheRememberedTypeOutsideAListStartsOnTheFirst) {
+    answer(dir_ / "a.3d", 3);
+    chooser_.ChooseOpenFile("A|*.a|B|*.b|C|*.c|D|*.3d", std::nullopt);
+    answer(dir_ / "a.b", -1);
+    chooser_.ChooseOpenFile("A|*.a|B|*.b", std::nullopt);
+    EXPECT_EQ(dialogs_.fileRequests.back().typeIndex, 0);
+    EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 3);
+    answer(dir_ / "a.3d");
+    chooser_.ChooseOpenFile("A|*.a|B|*.b|C|*.c|D|*.3d", std::nullopt);
+    EXPECT_EQ(dialogs_.fileRequests.back().typeIndex, 3);
+}
+
 // Only the file name decides: dots in folder names (the default program
 // folder ~/.local/share/codefilter has one) do not count.
 TEST_F(FileChooserTest, SaveAddsTheDefaultExtensionToFileNamesWithoutADot) {

@@ -254,5 +254,43 @@ TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {
     EXPECT_EQ(again->selections, bets::Selections{});
 }
 
+// A file of another kind opened as a plan or a bet result, or a broken
+// automatic plan, leaves the state as it was: no empty selections or unit
+// price 0 carried into "~Temp.3dp" and on into the next start.
+TEST_F(MainSessionTest, BrokenFilesLeaveTheStateAndTheAutomaticPlan) {
+    auto first = startSession();
+    first->selections = {"0358", "1", "29"};
+    first->panel().common.rows[0] = {true, "10", "17", false};
+    ASSERT_TRUE(first->bet());
+    first->close();
+    first.reset();
+    const std::string saved = test::readBytes(folder_.path("~Temp.3dp"));
+
+    auto session = startSession();
+    ASSERT_TRUE(session->bet());
+    const auto junk = dir_ / "junk.3dp";
+    test::writeBytes(junk, std::string("\x7f" "ELF\x02\x01\x00\x00\r\n\x01\xff\r\n", 14));
+    for (auto load : {&MainSession::loadPlan, &MainSession::loadBetResult}) {
+        dialogs_.files.push_back(FileDialogAnswer{junk, 0});
+        EXPECT_FALSE(((*session).*load)());
+    }
+    EXPECT_EQ(session->chip().result().size(), 8);
+    EXPECT_EQ(session->chip().unitPrice, 2);
+    EXPECT_EQ(session->selections, (bets::Selections{"0358", "1", "29"}));
+    EXPECT_EQ(session->panel().common.settingsText(), "和数值:10-17;");
+    session->close();
+    session.reset();
+    EXPECT_EQ(test::readBytes(folder_.path("~Temp.3dp")), saved);
+
+    test::writeBytes(folder_.path("~Temp.3dp"), "\xff\xfe");
+    dialogs_.shown.clear();
+    auto fresh = startSession();
+    EXPECT_EQ(fresh->chip().unitPrice, 2);
+    EXPECT_EQ(fresh->selections, bets::Selections{});
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].text, "投注方案调出失败，请检查文件是否正确！\r\n文件“" + folder_.path("~Temp.3dp").string() +
+                                          "”缺少：[投注信息]、[投注号码]、[投注类型]、[过滤]或[容错]");
+}
+
 }  // namespace
 }  // namespace cf::app

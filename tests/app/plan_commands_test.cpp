@@ -9,6 +9,8 @@
 namespace cf::app {
 namespace {
 
+const std::string kBetSections = "[投注信息]\r\n投注单价=2\r\n[投注号码]\r\n第一位(百)=1\r\n[投注类型]\r\n类型=0\r\n";
+
 class PlanTest : public test::WorkspaceFixture {
 protected:
     filters::TFilterFactory3D factory_{dir_.path()};
@@ -21,6 +23,13 @@ protected:
         panel_.setTotalOn(true);
         panel_.totalMin = "0";
         panel_.totalMax = "2";
+    }
+
+    // What the window shows and a close would write to "~Temp.3dp".
+    std::string windowState() {
+        const auto file = dir_ / "state.3dp";
+        EXPECT_TRUE(writePlanFile(file, chip_, factory_, panel_).ok());
+        return test::readBytes(file);
     }
 };
 
@@ -88,7 +97,7 @@ TEST_F(PlanTest, LoadingASettingsFileWithoutTotalToleranceKeepsTheWindowsToleran
     panel_.setTotalOn(true);
     panel_.totalMax = "7";
     panel_.rows[3].tolerance = true;
-    test::writeBytes(dir_ / "s.flt", base::utf8ToGbk("[过滤]\r\n历史开奖=D|1;\r\n未知插件=x\r\n[容错]\r\n总容错=N\r\n设置容错=N\r\n"));
+    test::writeBytes(dir_ / "s.flt", base::utf8ToGbk("[过滤]\r\n历史开奖=D|R|所有开奖:10;\r\n未知插件=x\r\n[容错]\r\n总容错=N\r\n设置容错=N\r\n"));
     chooseFile(dir_ / "s.flt");
     EXPECT_TRUE(loadFilterSettings(ctx_));
     EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "调出过滤设置成功。"}));
@@ -98,7 +107,7 @@ TEST_F(PlanTest, LoadingASettingsFileWithoutTotalToleranceKeepsTheWindowsToleran
     int ticked = 0;
     for (const auto& row : panel_.rows) ticked += row.ticked;
     EXPECT_EQ(ticked, 1);
-    EXPECT_EQ(panel_.rows[11].text, "D|1\r\n");
+    EXPECT_EQ(panel_.rows[11].text, "D|R|所有开奖:10\r\n");
     EXPECT_EQ(factory_.FilterCount(), 2) << "the unknown key is a placeholder on no row";
 }
 
@@ -106,13 +115,81 @@ TEST_F(PlanTest, MissingPlanAndFailures) {
     chooseFile(dir_ / "none.3dp");
     EXPECT_FALSE(loadPlan(ctx_));
     EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "文件不存在。"}));
-    test::writeBytes(dir_ / "bad.3dp", base::utf8ToGbk("[容错]\r\n总容错=Y\r\nMin=x\r\n"));
+    test::writeBytes(dir_ / "bad.3dp", base::utf8ToGbk(kBetSections + "[容错]\r\n总容错=Y\r\nMin=x\r\n"));
     chooseFile(dir_ / "bad.3dp");
     EXPECT_TRUE(loadPlan(ctx_)) << "the window's range boxes just lose their selection";
     EXPECT_EQ(panel_.totalMin, "");
     chooseFile(dir_ / "missing-folder" / "p.3dp");
     savePlan(ctx_, {"090101-012", {"1", "2", "3"}});
     EXPECT_EQ(dialogs_.shown.back(), (Shown{"information", "保存投注方案失败，请检查设置条件是否正确！"}));
+}
+
+// A file of another kind chosen by mistake: refused with the reason, and
+// neither the selections, the unit price nor any filter row changes.
+TEST_F(PlanTest, AFileWithoutThePlanSectionsIsRefusedAndChangesNothing) {
+    using namespace std::string_literals;
+    setUpPanel();
+    chip_.setSelections({"0358", "1", "29"});
+    const std::string before = windowState();
+    struct Case {
+        std::string bytes;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"\x7f" "ELF\x02\x01\x01\x00\x00\x00\r\n\xff\xd8[x]\x00"s, "[投注信息]、[投注号码]、[投注类型]、[过滤]或[容错]"},
+        {"", "[投注信息]、[投注号码]、[投注类型]、[过滤]或[容错]"},
+        {base::utf8ToGbk("[容错]\r\n总容错=N\r\n"), "[投注信息]、[投注号码]、[投注类型]"},
+        {base::utf8ToGbk(kBetSections), "[过滤]或[容错]"},  // a bet settings file
+    };
+    for (const auto& c : cases) {
+        const auto file = dir_ / "x.3dp";
+        test::writeBytes(file, c.bytes);
+        chooseFile(file);
+        EXPECT_FALSE(loadPlan(ctx_));
+        EXPECT_EQ(dialogs_.shown.back(),
+                  (Shown{"information", "投注方案调出失败，请检查文件是否正确！\r\n文件“" + file.string() + "”缺少：" + c.missing}));
+        EXPECT_EQ(windowState(), before) << c.missing;
+    }
+}
+
+TEST_F(PlanTest, AFileWithoutTheFilterSectionsIsRefusedAsFilterSettings) {
+    setUpPanel();
+    const std::string before = windowState();
+    test::writeBytes(dir_ / "x.flt", base::utf8ToGbk(kBetSections));
+    chooseFile(dir_ / "x.flt");
+    EXPECT_FALSE(loadFilterSettings(ctx_));
+    EXPECT_EQ(dialogs_.shown.back(),
+              (Shown{"information", "调出过滤设置失败。\r\n文件“" + (dir_ / "x.flt").string() + "”缺少：[过滤]或[容错]"}));
+    EXPECT_EQ(windowState(), before);
+
+    // A dialog's "保存" writes "过滤" alone: that is a settings file.
+    test::writeBytes(dir_ / "one.flt", base::utf8ToGbk("[过滤]\r\n常用指标=D|和数值:1;\r\n"));
+    chooseFile(dir_ / "one.flt");
+    EXPECT_TRUE(loadFilterSettings(ctx_));
+}
+
+// Conditions that cannot be read are named once on loading, and again in
+// the run's question about their filter.
+TEST_F(PlanTest, UnreadableConditionsAreNamedOnLoadingAndInTheRunsQuestion) {
+    test::writeBytes(dir_ / "p.3dp", base::utf8ToGbk(kBetSections + "[过滤]\r\n常规过滤=和数值:abc-xyz;\r\n"
+                                                                   "常用指标=D|和数值:1;K|abc;K|def;\r\n"
+                                                                   "[容错]\r\n总容错=N\r\n"));
+    chooseFile(dir_ / "p.3dp");
+    EXPECT_TRUE(loadPlan(ctx_));
+    EXPECT_EQ(dialogs_.shown, (std::vector<Shown>{{"warning", "以下过滤条件无法识别，请检查：\r\n常规过滤：和数值:abc-xyz"
+                                                              "\r\n常用指标：K|abc"}}));
+
+    chip_.setSelections({"1", "2", "3"});
+    ASSERT_TRUE(chip_.Generate().ok());
+    bets::TUnDoList undo(chip_.result().files());
+    test::FakeProgress progress;
+    FilterRunEnvironment env{dialogs_, progress, chip_.result(), undo, factory_, filters::noFilterContext(), true};
+    dialogs_.answers = {true, false};
+    EXPECT_EQ(runFiltering(env, panel_).outcome, FilterRunOutcome::Refused);
+    ASSERT_EQ(dialogs_.shown.size(), 4u);
+    // The window's boxes hold no value for "abc" and "xyz".
+    EXPECT_EQ(dialogs_.shown[1], (Shown{"question", "常规过滤 过滤条件设置错误，忽略并继续吗？\r\n无法识别的条件：和数值:-"}));
+    EXPECT_EQ(dialogs_.shown[2], (Shown{"question", "常用指标 过滤条件设置错误，忽略并继续吗？\r\n无法识别的条件：K|abc"}));
 }
 
 }  // namespace

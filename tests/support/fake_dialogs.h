@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
         std::string kind;  // "information", "warning", "error", "question"
         std::string text;
         bool operator==(const Shown&) const = default;
+        friend void PrintTo(const Shown& s, std::ostream* os) { *os << s.kind << ": " << s.text; }
     };
 
     std::vector<Shown> shown;

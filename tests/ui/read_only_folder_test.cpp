@@ -39,7 +39,7 @@ using Shown = cf::test::FakeDialogs::Shown;
 
 std::string plan(const char* hundreds, const char* tens, const char* ones) {
     return std::string("[投注信息]\r\n投注期号=090120001\r\n[投注号码]\r\n第一位(百)=") + hundreds +
-           "\r\n第二位(十)=" + tens + "\r\n第三位(个)=" + ones + "\r\n[投注类型]\r\n类型=0\r\n";
+           "\r\n第二位(十)=" + tens + "\r\n第三位(个)=" + ones + "\r\n[投注类型]\r\n类型=0\r\n[容错]\r\n总容错=N\r\n";
 }
 
 constexpr const char* kConfig = "[SYSTEM]\r\nCurLotteryID=1\r\n";

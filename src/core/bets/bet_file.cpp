@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "base/text_file.h"
+#include "base/text_split.h"
+#include "base/trim.h"
+#include "core/number/code.h"
 
 namespace cf::bets {
 
@@ -22,7 +25,58 @@ bool readsAsLines(const std::filesystem::path& file) {
     return std::find(exact.begin(), exact.end(), ext) != exact.end() || lowerAscii(ext) == ".txt";
 }
 
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isDigit);
+}
+
+// "3D|-,-," and three digits separated by ",".
+bool isTaggedLine(std::string_view line) {
+    return line.size() == 12 && line.substr(0, 7) == "3D|-,-," && isDigit(line[7]) && line[8] == ',' &&
+           isDigit(line[9]) && line[10] == ',' && isDigit(line[11]);
+}
+
+// Three runs of one to ten digits joined by ",": longer runs would only
+// repeat digits and could expand into millions of codes.
+bool isCompoundBet(std::string_view line) {
+    const auto parts = base::splitAt(line, ',');
+    return parts.size() == 3 && std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
+               return !part.empty() && part.size() <= 10 && allDigits(part);
+           });
+}
+
 }  // namespace
+
+std::optional<CodeList> betsOfLine(std::string_view line) {
+    const std::string_view bet = base::trimmedView(line, " \t");
+    if (number::isValidCode(bet) || isTaggedLine(bet)) return CodeList{std::string(bet)};
+    if (isCompoundBet(bet)) return Expand(bet);
+    return std::nullopt;
+}
+
+BetLines readBetLines(const CodeList& lines) {
+    BetLines read;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (auto bets = betsOfLine(lines[i])) {
+            read.bets.insert(read.bets.end(), bets->begin(), bets->end());
+            continue;
+        }
+        if (read.skipped++ == 0) {
+            read.firstSkippedNumber = static_cast<int>(i) + 1;
+            read.firstSkipped = lines[i];
+        }
+    }
+    return read;
+}
+
+std::optional<BetLines> readBetResultFile(const std::filesystem::path& file) {
+    auto lines = readCodeLines(file);
+    if (!lines) return std::nullopt;
+    return readBetLines(*lines);
+}
 
 const std::vector<std::string>& contactBlock() {
     static const std::vector<std::string> lines = {

@@ -31,6 +31,24 @@ std::string numberedLine(int number, std::string_view line);
 // the end-of-file character; nothing when the file cannot be read.
 std::optional<CodeList> readCodeLines(const std::filesystem::path& file);
 
+// The bets of a bet result file's lines: a code ("123", box form alike) and
+// a tagged line ("3D|-,-,1,2,3") are taken as they are (blanks around them
+// dropped), a compound bet "A,B,C" of three digit strings is expanded into
+// its codes, and any other line is skipped.
+struct BetLines {
+    CodeList bets;
+    int skipped = 0;
+    int firstSkippedNumber = 0;  // counting from 1; 0 when none was skipped
+    std::string firstSkipped;
+};
+BetLines readBetLines(const CodeList& lines);
+
+// The bets of one line; nothing when it is none.
+std::optional<CodeList> betsOfLine(std::string_view line);
+
+// readCodeLines() read by readBetLines(); nothing when the file cannot be read.
+std::optional<BetLines> readBetResultFile(const std::filesystem::path& file);
+
 // Appends the file's lines to `list` up to the first empty line; false when
 // the file does not exist.
 bool ReadLines(const std::filesystem::path& file, CodeList& list);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-
 namespace cf::bets {
 
 namespace {
@@ -78,6 +77,11 @@ void TChipIn::readSettings(const base::TExtIniFile& ini) {
     playType = ini.readInteger(kType, "类型", 0) == 1 ? PlayType::Box : PlayType::Straight;
 }
 
+const std::vector<base::SectionRule>& TChipIn::settingsSections() {
+    static const std::vector<base::SectionRule> rules = {{kInfo}, {kNumbers}, {kType}};
+    return rules;
+}
+
 base::Status TChipIn::SaveSettings(const std::filesystem::path& file) const {
     base::TExtIniFile ini(file, base::TExtIniFile::Start::Empty);
     writeSettings(ini);
@@ -86,7 +90,9 @@ base::Status TChipIn::SaveSettings(const std::filesystem::path& file) const {
 
 base::Status TChipIn::LoadSettings(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file)) return base::Status::failure("文件不存在。");
-    readSettings(base::TExtIniFile(file));
+    const base::TExtIniFile ini(file);
+    if (auto usable = base::requireSections(ini, settingsSections()); !usable) return usable;
+    readSettings(ini);
     return base::Status::success();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ext_ini_file.h"
+#include "base/ini_sections.h"
 #include "base/status.h"
 #include "core/bets/bet_generation.h"
 #include "core/bets/digit_selection.h"
@@ -47,8 +48,11 @@ public:
     int RemoveCodes(const CodeList& list) { return result_.RemoveCodes(list); }
 
     // The bet settings file: sections "投注信息", "投注号码", "投注类型".
+    // Loading refuses a file without them (nothing changes) and says what
+    // it lacks.
     base::Status SaveSettings(const std::filesystem::path& file) const;
     base::Status LoadSettings(const std::filesystem::path& file);
+    static const std::vector<base::SectionRule>& settingsSections();
     // The same sections within a larger file (the plan file), in memory:
     // the caller saves.
     void writeSettings(base::TExtIniFile& ini) const;

@@ -39,7 +39,7 @@ bool TCommFilter::ParseSettings(const FilterContext& context) {
     columns_.clear();
     for (const auto& line : splitSettingsLines(Settings)) {
         auto row = parseRow(line);
-        if (!row) return false;
+        if (!row) return unreadable(line);
         row->countsTowardTotal = listed(ToleranceRows, row->item);
         Column column{number::findIndicator(row->item), {}};
         if (column.id) column.values = number::indicatorColumn(*column.id, context.indicators);

@@ -27,6 +27,7 @@ bool TFilter::ParseSettings(const FilterContext&) {
 }
 
 bool TFilter::Prepare(const FilterContext& context) {
+    UnreadableLine.clear();
     if (trimBlanks(Settings).empty()) return false;
     HasOwnTolerance = false;
     OwnMin = 0;
@@ -45,6 +46,11 @@ bool TFilter::ParseOwnTolerance(std::string_view line) {
         OwnMax = range.max;
     }
     return ok;
+}
+
+bool TFilter::unreadable(std::string_view line) {
+    if (UnreadableLine.empty()) UnreadableLine = line;
+    return false;
 }
 
 int TFilter::ApplyOwnTolerance(int count) const {

@@ -40,6 +40,9 @@ public:
     int SuperMin = 0;
     int SuperMax = 0;
     bool Prepared = false;
+    // The first line the last Prepare could not read; empty when every line
+    // read (the filter may still be invalid, for want of draws, say).
+    std::string UnreadableLine;
 
     // The number of conditions the code fails; kRemoveAtOnce removes it.
     virtual int CountFailures(std::string_view code) const;
@@ -61,6 +64,11 @@ public:
     int ApplyOwnTolerance(int count) const;
     // The per-filter check of validation, with its verdict and range text.
     void Diagnose(std::string_view code, bool showAll, TDebugResult& result) const;
+
+protected:
+    // For a kind's ParseSettings: remembers `line` as unreadable (the first
+    // such line counts) and returns false.
+    bool unreadable(std::string_view line);
 };
 
 }  // namespace cf::filters

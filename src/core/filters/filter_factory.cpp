@@ -24,8 +24,10 @@ bool safeFileNamePart(std::string_view name) {
 
 }  // namespace
 
-std::string invalidFilterQuestion(std::string_view name) {
-    return std::string(name) + " 过滤条件设置错误，忽略并继续吗？";
+std::string invalidFilterQuestion(const TFilter& filter) {
+    std::string question = filter.Name + " 过滤条件设置错误，忽略并继续吗？";
+    if (!filter.UnreadableLine.empty()) question += "\r\n无法识别的条件：" + filter.UnreadableLine;
+    return question;
 }
 
 TFilter& TFilterFactory3D::CreateFilter(std::string_view name) {
@@ -49,9 +51,26 @@ void TFilterFactory3D::SetFilterSettings(std::string_view name, std::string_view
 
 bool TFilterFactory3D::PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask) {
     for (auto& filter : filters_) {
-        if (!filter->Prepare(context) && !ask(invalidFilterQuestion(filter->Name))) return false;
+        if (!filter->Prepare(context) && !ask(invalidFilterQuestion(*filter))) return false;
     }
     return true;
+}
+
+std::vector<UnreadableCondition> TFilterFactory3D::unreadableConditions() const {
+    std::vector<UnreadableCondition> found;
+    for (const auto& filter : filters_) {
+        // A copy reads the lines, so the filter keeps its state.
+        auto reader = createFilterByName(filter->Name);
+        reader->Settings = filter->Settings;
+        try {
+            if (!reader->Prepare(noFilterContext()) && !reader->UnreadableLine.empty()) {
+                found.push_back({filter->Name, reader->UnreadableLine});
+            }
+        } catch (const FilterError&) {
+            // Not available: the run says so.
+        }
+    }
+    return found;
 }
 
 base::Status TFilterFactory3D::SaveToFile(const std::filesystem::path& file) const {

@@ -9,8 +9,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/ext_ini_file.h"
+#include "base/ini_sections.h"
 #include "core/filters/filter.h"
 #include "core/filters/total_tolerance.h"
 
@@ -19,6 +21,13 @@ namespace cf::filters {
 inline constexpr std::string_view kFilterSection = "过滤";
 inline constexpr std::string_view kToleranceSection = "容错";
 inline constexpr std::size_t kLongSettingsLimit = 2000;
+
+// A settings file holds "过滤", "容错" or both (a dialog's "保存" writes
+// only "过滤", a window without filters only "容错").
+inline const std::vector<base::SectionRule>& filterFileSections() {
+    static const std::vector<base::SectionRule> rules = {{kFilterSection, kToleranceSection}};
+    return rules;
+}
 
 // A settings file the factory cannot use (a set total tolerance without
 // numeric "Min" and "Max").
@@ -30,8 +39,16 @@ public:
 // Asked when a filter's settings are empty or invalid; true goes on.
 using InvalidFilterQuestion = std::function<bool(const std::string& question)>;
 
-// name + " 过滤条件设置错误，忽略并继续吗？"
-std::string invalidFilterQuestion(std::string_view name);
+// Name + " 过滤条件设置错误，忽略并继续吗？", followed on a new line by the
+// first line the filter could not read, when it names one.
+std::string invalidFilterQuestion(const TFilter& filter);
+
+// A condition line a filter cannot read.
+struct UnreadableCondition {
+    std::string filter;
+    std::string line;
+    bool operator==(const UnreadableCondition&) const = default;
+};
 
 class TFilterFactory3D {
 public:
@@ -54,6 +71,10 @@ public:
     // Prepares every filter in order; an invalid one asks whether to go on.
     bool PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask);
     bool PrepareAll(FilterContext&&, const InvalidFilterQuestion&) = delete;
+    // The first unreadable line of every filter, in order, found without a
+    // run: the filters stay as they are. Kinds that are not available are
+    // left to the run.
+    std::vector<UnreadableCondition> unreadableConditions() const;
     bool IsRemoved(std::string_view code) const { return removedUnderTotal(filters_, code, TotalMin, TotalMax); }
 
     // Writes every filter's settings into section "过滤", updating the file

@@ -29,7 +29,7 @@ bool TSupFilter::parseConditionLines() {
     if (ParseOwnTolerance(Lines.front())) Lines.erase(Lines.begin());
     clearConditions();
     for (const auto& line : Lines) {
-        if (!addCondition(line)) return false;
+        if (!addCondition(line)) return unreadable(line);
     }
     return true;
 }

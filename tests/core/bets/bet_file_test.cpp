@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/gbk.h"
+#include "core/bets/code_conversions.h"
 #include "core/bets/t3d_result.h"
 #include "support/temp_dir.h"
 
@@ -58,6 +59,49 @@ TEST_F(BetFileTest, LoadStopsAtAnEmptyLineOrTheEndOfFileCharacter) {
     }
     EXPECT_FALSE(set_.Load(dir_ / "missing.3d"));
     EXPECT_EQ(set_.codes(), (CodeList{" 12 ", "3D|-,-,1,2,3"})) << "a missing file leaves the set";
+}
+
+TEST_F(BetFileTest, ReadsCodesTaggedLinesAndCompoundBetsAndSkipsTheRest) {
+    struct Case {
+        const char* line;
+        std::optional<CodeList> bets;
+    };
+    const Case cases[] = {
+        {"123", CodeList{"123"}},
+        {"013", CodeList{"013"}},  // box form
+        {" 456\t", CodeList{"456"}},
+        {"3D|-,-,1,2,3", CodeList{"3D|-,-,1,2,3"}},
+        {"12,3,45", CodeList{"134", "135", "234", "235"}},
+        {"0123456789,0123456789,0123456789", bets::Expand("0123456789,0123456789,0123456789")},
+        {"1234", std::nullopt},
+        {"12", std::nullopt},
+        {"12a", std::nullopt},
+        {"3D|-,-,1,2", std::nullopt},
+        {"3D|-,-,1,2,3,4", std::nullopt},
+        {"1,,3", std::nullopt},
+        {"1,2,3,4", std::nullopt},
+        {"1,2,x", std::nullopt},
+        {"1,2,01234567890", std::nullopt},  // eleven digits
+        {"<END>", std::nullopt},
+        {"\xE9\x94\x9F\x01\x02", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(betsOfLine(c.line), c.bets) << c.line;
+
+    const auto read = readBetLines({"123", "abc", "1,2,3", "??", "3D|-,-,4,5,6"});
+    EXPECT_EQ(read.bets, (CodeList{"123", "123", "3D|-,-,4,5,6"}));
+    EXPECT_EQ(read.skipped, 2);
+    EXPECT_EQ(read.firstSkippedNumber, 2);
+    EXPECT_EQ(read.firstSkipped, "abc");
+    EXPECT_EQ(readBetLines({"123"}).firstSkippedNumber, 0);
+}
+
+// The bet tools read whatever a file holds: lines that are no code give
+// rows without a crash.
+TEST_F(BetFileTest, NumberedRowsOfLinesThatAreNoCodes) {
+    const CodeList lines = {"", "1", "3D|", "3D|-,-,1", "\x01\x02\x03\x04", "锟斤拷"};
+    test::writeBytes(dir_ / "odd.3d", "1\r\n3D|\r\n3D|-,-,1\r\n\x01\x02\r\n");
+    EXPECT_EQ(ReadBetFile(dir_ / "odd.3d", true).size(), 4u);
+    EXPECT_EQ(T3DResult::NumberedDisplay(lines).size(), lines.size());
 }
 
 TEST_F(BetFileTest, ReadBetFileChoosesTheReaderByExtension) {

@@ -99,11 +99,38 @@ TEST_F(ChipInTest, SettingsFileIsWrittenWholeAndReadBack) {
 
 TEST_F(ChipInTest, MissingUnitPriceReadsAsZeroAndAMissingFileFails) {
     const auto file = dir_ / "b.ssc";
-    test::writeBytes(file, base::utf8ToGbk("[投注号码]\r\n第一位(百)=0 3 5 8\r\n"));
+    test::writeBytes(file, base::utf8ToGbk("[投注信息]\r\n投注期号=1\r\n[投注号码]\r\n第一位(百)=0 3 5 8\r\n[投注类型]\r\n"));
     ASSERT_TRUE(chip_.LoadSettings(file).ok());
     EXPECT_EQ(chip_.unitPrice, 0);
     EXPECT_EQ(chip_.selections()[0], "0358");
     EXPECT_FALSE(chip_.LoadSettings(dir_ / "none.ssc").ok());
+}
+
+// A file of another kind (or no text at all) would otherwise read as
+// empty selections and a unit price of 0.
+TEST_F(ChipInTest, AFileWithoutTheSettingsSectionsIsRefusedAndChangesNothing) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string bytes;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe"s, "[投注信息]、[投注号码]、[投注类型]"},
+        {base::utf8ToGbk("[投注号码]\r\n第一位(百)=1\r\n"), "[投注信息]、[投注类型]"},
+        {base::utf8ToGbk("[过滤]\r\n常规过滤=和数值:1-2;\r\n[容错]\r\n总容错=N\r\n"),
+         "[投注信息]、[投注号码]、[投注类型]"},
+    };
+    for (const auto& c : cases) {
+        chip_.setSelections({"1", "2", "3"});
+        chip_.issue = "080120012";
+        const auto file = dir_ / "x.ssc";
+        test::writeBytes(file, c.bytes);
+        const auto loaded = chip_.LoadSettings(file);
+        EXPECT_EQ(loaded.message(), "文件“" + file.string() + "”缺少：" + c.missing);
+        EXPECT_EQ(chip_.selections(), (Selections{"1", "2", "3"}));
+        EXPECT_EQ(chip_.unitPrice, 2);
+        EXPECT_EQ(chip_.issue, "080120012");
+    }
 }
 
 TEST_F(ChipInTest, ResetClearsEverythingButTheBetDate) {

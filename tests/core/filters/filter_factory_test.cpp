@@ -33,9 +33,44 @@ TEST_F(FactoryTest, PrepareAllAsksForEveryInvalidFilterAndStopsOnNo) {
     factory_.CreateFilter("个数过滤");
     std::vector<std::string> asked;
     EXPECT_TRUE(factory_.PrepareAll(noFilterContext(), [&](const std::string& q) { asked.push_back(q); return true; }));
-    EXPECT_EQ(asked, (std::vector<std::string>{"常规过滤 过滤条件设置错误，忽略并继续吗？",
+    EXPECT_EQ(asked, (std::vector<std::string>{"常规过滤 过滤条件设置错误，忽略并继续吗？\r\n无法识别的条件：和数值:x-1",
                                                "个数过滤 过滤条件设置错误，忽略并继续吗？"}));
     EXPECT_FALSE(factory_.PrepareAll(noFilterContext(), [](const std::string&) { return false; }));
+}
+
+// Every kind names the first line it cannot read, through the same code;
+// settings it reads but cannot use without a run (no draws) name nothing.
+TEST_F(FactoryTest, NamesTheFirstUnreadableLineOfEachFilterWithoutTouchingIt) {
+    struct Case {
+        const char* name;
+        const char* settings;
+        const char* unreadable;  // nullptr: every line reads
+    };
+    const Case cases[] = {
+        {"常规过滤", "和数值:10-17;跨度值:x-1;最大数:y-z;", "跨度值:x-1"},
+        {"常规过滤", "和数值:abc-xyz;", "和数值:abc-xyz"},
+        {"常用指标", "E|0-1;D|和数值:0,1;K|abc;D|x", "K|abc"},
+        {"常用指标", "E|a-b;D|和数值:1", "E|a-b"},
+        {"二码过滤", "D|3:12;K|0:8x", "K|0:8x"},
+        {"余数过滤", "D|号码值/7:0;", nullptr},
+        {"历史开奖", "D|R|所有开奖:10;", nullptr},  // reads, but needs draws
+        {"超级媒体", "x", nullptr},
+        {"某插件", "x", nullptr},
+    };
+    std::vector<UnreadableCondition> expected;
+    for (const auto& c : cases) {
+        factory_.CreateFilter(c.name).Settings = c.settings;
+        if (c.unreadable) expected.push_back({c.name, c.unreadable});
+    }
+    EXPECT_EQ(factory_.unreadableConditions(), expected);
+    EXPECT_FALSE(factory_.FilterAt(0)->Prepared) << "the filters themselves are not prepared";
+
+    TFilter& again = *factory_.FilterAt(2);
+    EXPECT_FALSE(again.Prepare(noFilterContext()));
+    EXPECT_EQ(again.UnreadableLine, "K|abc");
+    again.Settings = "D|和数值:1";
+    EXPECT_TRUE(again.Prepare(noFilterContext()));
+    EXPECT_EQ(again.UnreadableLine, "") << "each preparation reads afresh";
 }
 
 TEST_F(FactoryTest, SavesIntoTheFileInPlace) {
