@@ -2,6 +2,7 @@
 
 #include "app/config_keys.h"
 #include "app/user_folder.h"
+#include "base/atomic_file.h"
 #include "base/file_mask.h"
 #include "data/lot_func.h"
 
@@ -21,6 +22,7 @@ void MainSession::start() {
     std::filesystem::remove(files_.absKeep);
     indicators_.gameId = readKey(services_.config, config::kCurLotteryId);
     setProgramSettings(readProgramSettings(services_.config, services_.folder));
+    base::removeStaleTemporaries(settings_.userFolder);
     if (settings_.loadChip) {
         const auto temp = services_.folder.path(kTempPlanName);
         auto ctx = planContext();

@@ -93,11 +93,13 @@ std::pair<int, int> buildFactory(filters::TFilterFactory3D& factory, const Filte
 
 void prepare(filters::TFilterFactory3D& factory, const filters::FilterContext& context, const FilterOptions& o,
              std::ostream& err) {
-    bool goOn = factory.PrepareAll(context, [&](const std::string& question) {
+    auto answer = [&](const std::string& question) {
         err << question << (o.yes ? " 是" : " 否") << '\n';
         return o.yes;
-    });
-    if (!goOn) throw CliError("过滤条件设置错误，过滤操作被取消！", 1);
+    };
+    if (!factory.LeaveOutUnavailable(answer) || !factory.PrepareAll(context, answer)) {
+        throw CliError("过滤条件设置错误，过滤操作被取消！", 1);
+    }
 }
 
 const char* verdict(int judge) {

@@ -30,7 +30,19 @@ void addHomeOption(CLI::App& app) {
                    "else $XDG_DATA_HOME/codefilter)");
 }
 
-ProgramData::ProgramData(const CLI::App& command) : environment_(app::startProgram(homeOf(command))) {
+namespace {
+
+app::ProgramEnvironment startOrExplain(const CLI::App& command) {
+    try {
+        return app::startProgram(homeOf(command));
+    } catch (const app::ProgramFolderError& e) {
+        throw CliError(e.what(), kBadInputStatus);
+    }
+}
+
+}  // namespace
+
+ProgramData::ProgramData(const CLI::App& command) : environment_(startOrExplain(command)) {
     try {
         db_ = std::make_unique<data::Tdm3D>(folder(), readKey(config(), app::config::kCurLotteryId));
     } catch (const data::DatabaseError& e) {

@@ -1,6 +1,7 @@
 #include "base/text_file.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -94,6 +95,23 @@ TEST(AtomicFile, ReportsAFolderThatDoesNotExist) {
     Status s = writeFileAtomically(dir / "no" / "f", "x");
     EXPECT_FALSE(s.ok());
     EXPECT_NE(s.message().find("no/f"), std::string::npos);
+}
+
+// A save killed before its rename leaves "<file>.~tmpXXXXXX" behind; the
+// next start removes those, and only those, once they are old enough.
+TEST(AtomicFile, StaleTemporariesAreRemovedAndNothingElse) {
+    TempDir dir;
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* name : {"plan.3dp.~tmpAb12Cd", "sschmx.ini.~tmp000000", "notes.~tmp", "a.~tmpTooLong1", "plan.3dp",
+                             "fresh.ini.~tmpZZZZZZ"}) {
+        writeBytes(dir / name, "x");
+        if (std::string_view(name) != "fresh.ini.~tmpZZZZZZ") std::filesystem::last_write_time(dir / name, old);
+    }
+    EXPECT_EQ(removeStaleTemporaries(dir.path()), 2);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.~tmpTooLong1", "fresh.ini.~tmpZZZZZZ", "notes.~tmp", "plan.3dp"}));
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ TEST(FilterCli, InvalidFiltersStopUnlessAnsweredYes) {
     EXPECT_EQ(yes.status, 0);
     EXPECT_EQ(runCli({"filter", "123"}).status, 1) << "no filter";
     EXPECT_EQ(runCli({"filter", "--filter", "noequals", "123"}).status, 2);
+
+    auto unknownNo = runCli({"filter", "--filter", "无此过滤=abc", "123"});
+    EXPECT_EQ(unknownNo.status, 1);
+    EXPECT_NE(unknownNo.err.find("无此过滤 过滤条件设置错误，忽略并继续吗？"), std::string::npos) << unknownNo.err;
+    EXPECT_NE(unknownNo.err.find("过滤器“无此过滤”不可用"), std::string::npos) << unknownNo.err;
+    auto unknownYes = runCli({"filter", "--yes", "--filter", "无此过滤=abc", "--filter", "常规过滤=和数值:6-6;", "123", "456"});
+    EXPECT_EQ(unknownYes.status, 0) << unknownYes.err;
+    EXPECT_EQ(outputLines(unknownYes.out), (std::vector<std::string>{"123"})) << "the known filter still judges";
 }
 
 }  // namespace

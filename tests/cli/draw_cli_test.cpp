@@ -29,6 +29,14 @@ protected:
     }
 };
 
+TEST(ProgramFolderCli, AFolderThatCannotBeUsedIsAClearMessage) {
+    for (const char* home : {"/dev/null", ""}) {
+        auto run = runCli({"--home", home, "draws", "list"});
+        EXPECT_EQ(run.status, 2) << home;
+        EXPECT_NE(run.err.find("无法使用程序文件夹"), std::string::npos) << run.err;
+    }
+}
+
 TEST_F(DrawCli, AddListDeleteClear) {
     add("250120001", "123", "2025-01-20 09:08:00");
     add("250120002", "456", "2025-01-20 09:18:00");

@@ -1,5 +1,7 @@
 #include "core/filters/filter_factory.h"
 
+#include <typeinfo>
+
 #include "base/ext_ini_file.h"
 #include "base/text_file.h"
 #include "core/filters/comm_filter.h"
@@ -52,6 +54,19 @@ void TFilterFactory3D::SetFilterSettings(std::string_view name, std::string_view
 bool TFilterFactory3D::PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask) {
     for (auto& filter : filters_) {
         if (!filter->Prepare(context) && !ask(invalidFilterQuestion(*filter))) return false;
+    }
+    return true;
+}
+
+bool TFilterFactory3D::LeaveOutUnavailable(const InvalidFilterQuestion& ask) {
+    for (auto it = filters_.begin(); it != filters_.end();) {
+        // The placeholder of a name no kind or plug-in serves is a bare TFilter.
+        if (typeid(**it) != typeid(TFilter)) {
+            ++it;
+            continue;
+        }
+        if (!ask(invalidFilterQuestion(**it) + "\r\n过滤器“" + (*it)->Name + "”不可用")) return false;
+        it = filters_.erase(it);
     }
     return true;
 }
@@ -116,10 +131,17 @@ std::string TFilterFactory3D::StoreSettingsText(std::string_view text, std::stri
     return file.string();
 }
 
+// A plan file can hold any text: of a long-settings reference only the file
+// name counts, and only a name of the form StoreSettingsText writes, read
+// from the program folder. No settings text makes the program read a file
+// elsewhere (and a later save copy it into the user's plan).
 std::string TFilterFactory3D::ResolveSettingsText(std::string_view text) const {
     auto at = text.find(".mod");
     if (at == std::string_view::npos || at == 0) return std::string(text);
-    return base::readTextFile(std::filesystem::path(std::string(text))).value_or("");
+    const size_t cut = text.find_last_of("/\\");
+    const std::string_view name = cut == std::string_view::npos ? text : text.substr(cut + 1);
+    if (!name.starts_with("_") || !name.ends_with(".mod") || !safeFileNamePart(name)) return "";
+    return base::readTextFile(programFolder_ / std::string(name)).value_or("");
 }
 
 }  // namespace cf::filters

@@ -71,6 +71,10 @@ public:
     // Prepares every filter in order; an invalid one asks whether to go on.
     bool PrepareAll(const FilterContext& context, const InvalidFilterQuestion& ask);
     bool PrepareAll(FilterContext&&, const InvalidFilterQuestion&) = delete;
+    // Asks about each filter whose name no kind or plug-in serves, naming it,
+    // and leaves it out when the answer is yes; false at the first no. (The
+    // window's run lets such a filter fail the run instead.)
+    bool LeaveOutUnavailable(const InvalidFilterQuestion& ask);
     // The first unreadable line of every filter, in order, found without a
     // run: the filters stay as they are. Kinds that are not available are
     // left to the run.

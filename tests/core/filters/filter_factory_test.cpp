@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "base/gbk.h"
 #include "core/filters/comm_filter.h"
 #include "support/temp_dir.h"
@@ -129,6 +131,26 @@ TEST_F(FactoryTest, LongSettingsGoToAModFile) {
     std::filesystem::remove(path);
     EXPECT_EQ(factory_.ResolveSettingsText(path), "") << "a deleted file gives an empty text";
     EXPECT_EQ(factory_.StoreSettingsText(longer, "../x"), longer) << "names stay inside the program folder";
+}
+
+TEST_F(FactoryTest, LongSettingsAreReadOnlyFromTheProgramFolderByTheirOwnNames) {
+    const std::string longer = "D|和数值:" + std::string(1995, '1');
+    const std::string path = factory_.StoreSettingsText(longer, "常用指标");
+    test::TempDir elsewhere;
+    std::ofstream(elsewhere / "_常用指标.mod") << "secret";
+    std::ofstream(elsewhere / "notes.mod") << "secret";
+    const struct {
+        std::string reference;
+        std::string settings;
+    } cases[] = {
+        {path, longer},
+        {"C:\\old install\\_常用指标.mod", longer},  // a plan from another folder finds the file here
+        {(elsewhere / "_常用指标.mod").string(), longer},
+        {(elsewhere / "notes.mod").string(), ""},
+        {"../../_常用指标.mod/..", ""},
+        {"x.mod", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(factory_.ResolveSettingsText(c.reference), c.settings) << c.reference;
 }
 
 }  // namespace
