@@ -1,9 +1,9 @@
 #include "app/config_settings.h"
 
-#include "base/trim.h"
-
 #include <algorithm>
 #include <optional>
+
+#include "base/trim.h"
 
 namespace cf::app {
 
@@ -57,6 +57,7 @@ ConfigForm loadConfigForm(const base::TExtIniFile& config, const base::ProgramFo
     form.proxyIp = readKey(config, config::kProxyIp);
     form.proxyPort = readKey(config, config::kProxyPort);
     form.serverBase = readKey(config, config::kServerBase);
+    form.calculatorCommand = readKey(config, config::kCalculatorCommand);
     return form;
 }
 
@@ -74,6 +75,7 @@ base::Status applyConfigForm(base::TExtIniFile& config, const ConfigForm& form) 
         setKey(ini, config::kUseSysProxy, form.proxy == ProxyChoice::System);
         setKey(ini, config::kNotUseProxy, form.proxy == ProxyChoice::None);
         setKey(ini, config::kServerBase, form.serverBase);
+        setKey(ini, config::kCalculatorCommand, form.calculatorCommand);
     });
 }
 
@@ -83,6 +85,16 @@ ProgramSettings programSettingsOf(const base::ProgramFolder& folder, const Confi
 
 std::filesystem::path userFolderPath(const base::ProgramFolder& folder, std::string_view text) {
     return folder.path(text).lexically_normal();
+}
+
+std::string settingsFieldPlace(std::string_view pageCaption, std::string_view label) {
+    if (label.ends_with("：")) label.remove_suffix(std::string_view("：").size());
+    return "“" + std::string(kConfigCaption) + "”的“" + std::string(trimTabsAndBlanks(pageCaption)) + "”页的“" +
+           std::string(label) + "”";
+}
+
+std::string noCalculatorMessage() {
+    return "未找到计算器程序，请在" + settingsFieldPlace(kGeneralPageCaption, kCalculatorCommandLabel) + "中填写。";
 }
 
 std::string screenSizeText(int width, int height) {

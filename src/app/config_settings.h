@@ -18,6 +18,18 @@ inline constexpr std::string_view kConfigCaption = "系统设置";
 inline constexpr std::string_view kChooseUserFolderTitle = "请选择目录";
 inline constexpr int kStatIssueMax = 1000;
 
+// The pages and the labels of the fields that messages elsewhere point to.
+inline constexpr std::string_view kGeneralPageCaption = " 常规 ";
+inline constexpr std::string_view kBetPageCaption = "投注设置";
+inline constexpr std::string_view kNetworkPageCaption = "网络设置";
+inline constexpr std::string_view kCalculatorCommandLabel = "计算器程序：";
+inline constexpr std::string_view kServerBaseLabel = "开奖数据服务器：";
+
+// Where the user fills in a field: "“系统设置”的“常规”页的“计算器程序”".
+std::string settingsFieldPlace(std::string_view pageCaption, std::string_view label);
+// "计算器": no calculator configured and none found.
+std::string noCalculatorMessage();
+
 inline constexpr std::string_view kDisplaySettingsHint =
     "在配置文件 [SYSTEM] 节的 DisplaySettingsCommand 中填写打开显示设置的命令后可用";
 
@@ -48,6 +60,7 @@ struct ConfigForm {
     std::string proxyIp;
     std::string proxyPort;
     std::string serverBase;
+    std::string calculatorCommand;
     bool operator==(const ConfigForm&) const = default;
 };
 

@@ -5,6 +5,7 @@
 
 #include "app/file_chooser.h"
 #include "base/trim.h"
+#include "data/draw_check.h"
 #include "data/draw_record_file.h"
 
 namespace cf::app {
@@ -47,6 +48,11 @@ std::string drawsExportedMessage(int count) {
 
 std::string drawExportName(std::string_view gameName) { return std::string(gameName) + "开奖记录.txt"; }
 
+std::string drawIssueDayMessage(std::string_view issue, const base::DateTime& issueDay, const base::DateTime& date) {
+    return "对不起，彩票期号 " + std::string(issue) + " 是 " + base::formatDate(issueDay) + " 的期号，与开奖日期 " +
+           base::formatDate(date) + " 不符！";
+}
+
 std::string enteredDrawTime(const DrawEntry& entry) {
     return base::formatDate(entry.date) + " " + base::formatTime(entry.time);
 }
@@ -78,14 +84,24 @@ void DrawMaintenance::showStored(std::string_view issue) {
     else setCurrentRow(currentRow_);
 }
 
-bool DrawMaintenance::saleIsInteger(const DrawEntry& entry) {
-    if (isInteger(entry.sale)) return true;
-    dialogs_.warning(kSaleNotInteger);
-    return false;
+DrawMaintenance::Outcome DrawMaintenance::check(const DrawEntry& entry) {
+    if (!isInteger(entry.sale)) {
+        dialogs_.warning(kSaleNotInteger);
+        return Outcome::SaleNotInteger;
+    }
+    switch (data::checkDraw(entry.issue, entry.date, entry.result)) {
+        case data::DrawFault::None: return Outcome::Done;
+        case data::DrawFault::IssueForm: dialogs_.warning(kDrawIssueForm); return Outcome::IssueRefused;
+        case data::DrawFault::IssueDay:
+            dialogs_.warning(drawIssueDayMessage(entry.issue, *data::issueDay(entry.issue), entry.date));
+            return Outcome::IssueRefused;
+        case data::DrawFault::Result: dialogs_.warning(kDrawResultForm); return Outcome::ResultRefused;
+    }
+    return Outcome::Failed;
 }
 
 DrawMaintenance::Outcome DrawMaintenance::add(const DrawEntry& entry) {
-    if (!saleIsInteger(entry)) return Outcome::SaleNotInteger;
+    if (const auto checked = check(entry); checked != Outcome::Done) return checked;
     if (!db_.InsertDraw(db_.LotteryId(), entry.issue, enteredDrawTime(entry), entry.result)) {
         dialogs_.warning(kDrawAddFailed);
         return Outcome::Failed;
@@ -95,7 +111,7 @@ DrawMaintenance::Outcome DrawMaintenance::add(const DrawEntry& entry) {
 }
 
 DrawMaintenance::Outcome DrawMaintenance::save(const DrawEntry& entry) {
-    if (!saleIsInteger(entry)) return Outcome::SaleNotInteger;
+    if (const auto checked = check(entry); checked != Outcome::Done) return checked;
     if (!db_.UpdateDraw(db_.LotteryId(), entry.issue, enteredDrawTime(entry), entry.result)) {
         dialogs_.warning(kDrawSaveFailed);
         return Outcome::Failed;

@@ -23,6 +23,9 @@ inline constexpr std::string_view kSaleNotInteger = "对不起，销售金额必
 inline constexpr std::string_view kDrawAddFailed =
     "对不起，彩票期号信息添加失败！\r\n请检查是否该期数据已经存在，或者数据输入错误。";
 inline constexpr std::string_view kDrawSaveFailed = "对不起，本期数据保存失败！";
+inline constexpr std::string_view kDrawIssueForm =
+    "对不起，彩票期号格式不正确！\r\n期号应为年月日（yyMMdd，2000-2009 年不写首位的 0）加三位序号，如 250120001。";
+inline constexpr std::string_view kDrawResultForm = "对不起，开奖结果必须为三位数字（000～999），未开奖时请留空！";
 inline constexpr std::string_view kDrawImportTypes = "文本文件(*.txt)|*.txt|所有文件(*.*)|*.*";
 inline constexpr std::string_view kDrawExportTypes = "文本文件(*.txt)|*.txt";
 
@@ -31,6 +34,8 @@ std::string drawsImportedMessage(int count);
 std::string drawsExportedMessage(int count);
 // The proposed name of an export: game name + "开奖记录.txt".
 std::string drawExportName(std::string_view gameName);
+// The issue names another day than the entered draw date.
+std::string drawIssueDayMessage(std::string_view issue, const base::DateTime& issueDay, const base::DateTime& date);
 
 // What the boxes of the page hold for "添 加" and "保 存".
 struct DrawEntry {
@@ -56,6 +61,8 @@ public:
     enum class Outcome {
         Done,
         SaleNotInteger,  // the warning was shown; the focus belongs in edtSale
+        IssueRefused,    // the warning was shown; the focus belongs in edtIssue
+        ResultRefused,   // the warning was shown; the focus belongs in edtResult
         Failed,          // the warning was shown
     };
 
@@ -76,7 +83,8 @@ public:
     // (the last row when fewer remain).
     void refresh();
 
-    // Add and correct make the draw's row current; delete keeps the position.
+    // Add and correct refuse an entry that is no draw (with a warning saying
+    // why) and make the draw's row current; delete keeps the position.
     Outcome add(const DrawEntry& entry);   // "添 加"
     Outcome save(const DrawEntry& entry);  // "保 存": corrects the issue of the entry
     void deleteCurrent();                  // "删 除": the current row, without asking
@@ -87,7 +95,8 @@ public:
     base::Status close();
 
 private:
-    bool saleIsInteger(const DrawEntry& entry);
+    // The sale check, then checkDraw: Done when the entry may be written.
+    Outcome check(const DrawEntry& entry);
     // The stored row of the issue into the grid, made current.
     void showStored(std::string_view issue);
 

@@ -22,7 +22,30 @@ bool before(const data::IssueKey& a, const data::IssueKey& b) {
     return a.issue > b.issue;
 }
 
+struct NamedLook {
+    std::string_view column;
+    DrawColumnLook look;
+};
+
+constexpr std::string_view kTimeSample = "0000-00-00 00:00:00";
+
+constexpr NamedLook kLooks[] = {
+    {"LotteryID", {"彩种编号", "0"}},     {"Issue", {"期号", "000000000"}},
+    {"StartTime", {"开奖时间", kTimeSample}}, {"EndTime", {"截止时间", kTimeSample}},
+    {"Result", {"开奖结果", "000"}},      {"Try", {"试机号", "000"}},
+    {"Sells", {"销售金额", "00000000.00"}}, {"Sale", {"销售量", "00000000"}},
+    {"Count1", {"计数一", "0000"}},       {"Count2", {"计数二", "0000"}},
+    {"Count3", {"计数三", "0000"}},       {"Memo", {"备注", "00000000000000000000"}},
+    {"machine", {"开奖机", "0"}},         {"ball", {"球组", "0"}},
+};
+
 }  // namespace
+
+DrawColumnLook drawColumnLook(std::string_view column) {
+    for (const auto& named : kLooks)
+        if (named.column == column) return named.look;
+    return {column, ""};
+}
 
 DrawTable::DrawTable(const data::Tdm3D& db, int lotteryId)
     : db_(db), lotteryId_(lotteryId), columns_(db.IssueColumns()), keys_(db.IssueOrder(lotteryId)) {}

@@ -16,6 +16,15 @@
 
 namespace cf::app {
 
+// How the grid shows a column of LotteryIssue: its caption, and a text as wide
+// as the column's usual values, so that the widths hold whatever rows come
+// and go. A column without an entry shows its name.
+struct DrawColumnLook {
+    std::string_view caption;
+    std::string_view sample;
+};
+DrawColumnLook drawColumnLook(std::string_view column);
+
 struct DrawRowChange {
     enum class Kind { Reset, Insert, Remove, Move, Update };
     Kind kind = Kind::Reset;

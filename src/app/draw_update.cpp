@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/config_keys.h"
+#include "app/config_settings.h"
 
 namespace cf::app {
 
@@ -14,6 +15,11 @@ constexpr long long kSecondsPerDay = 24 * 60 * 60;
 base::DateTime daysLater(const base::DateTime& date, long long days) { return date.plusSeconds(days * kSecondsPerDay); }
 
 }  // namespace
+
+std::string noDrawServerMessage() {
+    return "对不起，尚未设置开奖数据服务器地址，无法更新开奖数据！\r\n请在" +
+           settingsFieldPlace(kNetworkPageCaption, kServerBaseLabel) + "中填写。";
+}
 
 std::string dayFailedLine(const base::DateTime& day) {
     return "更新" + online::dayText(day) + "数据出现错误，更新失败！";
@@ -54,7 +60,7 @@ base::Status writeKeepOption(base::TExtIniFile& config, const KeepOption& option
 
 bool DrawUpdate::start(const DrawUpdateRequest& request, const DrawUpdateView& view, Finished finished) {
     if (request.serverBase.empty()) {
-        dialogs_.warning(kNoDrawServer);
+        dialogs_.warning(noDrawServerMessage());
         return false;
     }
     view_.emplace(view);

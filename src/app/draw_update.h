@@ -24,8 +24,8 @@ namespace cf::app {
 
 inline constexpr std::string_view kDrawUpdateCaption = "开奖数据更新";
 inline constexpr std::string_view kDrawUpdateDone = "数据更新完毕，欢迎使用！";
-inline constexpr std::string_view kNoDrawServer =
-    "对不起，尚未设置开奖数据服务器地址（sschmx.ini 中 [SYSTEM] 的 ServerBase），无法更新开奖数据！";
+// No server configured: where the settings dialog takes its address.
+std::string noDrawServerMessage();
 
 std::string dayFailedLine(const base::DateTime& day);  // "更新" + yyyymmdd + "数据出现错误，更新失败！"
 std::string drawStoredLine(std::string_view issue);    // issue + "期数据更新成功！"

@@ -14,7 +14,7 @@ const data::WriteScope& gameRuleScope() {
 
 bool GameRuleUpdate::start(const std::string& serverBase, Progress& bar, Finished finished) {
     if (serverBase.empty()) {
-        dialogs_.warning(kNoDrawServer);
+        dialogs_.warning(noDrawServerMessage());
         return false;
     }
     finished_ = std::move(finished);

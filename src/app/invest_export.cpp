@@ -11,4 +11,8 @@ const std::vector<InvestFileFormat>& investFileFormats() {
     return formats;
 }
 
+std::string investSavedMessage(const std::filesystem::path& file) {
+    return "倍投方案已保存到：\r\n" + file.string();
+}
+
 }  // namespace cf::app

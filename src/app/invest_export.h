@@ -17,6 +17,9 @@ namespace cf::app {
 inline constexpr std::string_view kInvestProposedName = "3D倍投方案";
 inline constexpr std::string_view kInvestSaveTitle = "保存倍投方案";
 
+// The confirmation after a save: the file the plan went to.
+std::string investSavedMessage(const std::filesystem::path& file);
+
 using InvestWriter = base::Status (*)(const std::filesystem::path& file, const std::vector<InvestRow>& rows);
 
 struct InvestFileFormat {

@@ -13,12 +13,11 @@
 
 namespace cf::app {
 
-inline constexpr std::string_view kInvestCaption = "倍投计算嚣";    // in codefilter
-inline constexpr std::string_view kPlannerCaption = "3D倍投计算嚣";  // betplanner
+inline constexpr std::string_view kInvestCaption = "倍投计算器";    // in codefilter
+inline constexpr std::string_view kPlannerCaption = "3D倍投计算器";  // betplanner
 
-// The link in the dialog's bottom bar.
+// The link in the dialog's bottom bar; its address comes from the program.
 inline constexpr std::string_view kInvestLinkCaption = "衡码星主页";
-inline constexpr std::string_view kInvestLinkAddress = "https://codefilter.example/";
 
 // Texts of the fields; only the selected play type's row and the selected
 // target's fields are read.

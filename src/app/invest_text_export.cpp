@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/invest_export.h"
-#include "app/invest_form.h"
 #include "base/gbk.h"
 #include "base/text_file.h"
 
@@ -15,10 +14,9 @@ const std::string kRule(57, '=');
 
 std::vector<std::string> contactBlock() {
     return {
-        "3D倍投方案，由倍投计算嚣生成（codefilter 时时彩衡码星与 betplanner 共用）",
+        "3D倍投方案，由倍投计算器生成（codefilter 时时彩衡码星与 betplanner 共用）",
         "每注2元；累计收益是方案在该期中奖时的净收益，收益率是累计收益除以累计投入",
         "倍投有风险，方案仅供参考，请理性投注",
-        std::string("主页：") + std::string(kInvestLinkAddress),
     };
 }
 

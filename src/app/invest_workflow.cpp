@@ -51,7 +51,10 @@ void InvestWorkflow::save() {
     const InvestFileFormat& format = formatFor(*answer);
     std::filesystem::path file = answer->file;
     if (!file.has_extension()) file += "." + format.extension;
-    if (const base::Status saved = format.write(file, rows_); !saved) dialogs_.error(saved.message());
+    if (const base::Status saved = format.write(file, rows_); !saved)
+        dialogs_.error(saved.message());
+    else
+        dialogs_.information(investSavedMessage(file));
 }
 
 }  // namespace cf::app

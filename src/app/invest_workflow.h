@@ -21,7 +21,8 @@ public:
     // one and says so.
     void compute(const InvestForm& form);
 
-    // Asks for the file and its type; cancel does nothing.
+    // Asks for the file and its type; cancel does nothing. Says where the
+    // plan went, or why it could not be written.
     void save();
 
     const std::vector<InvestRow>& rows() const { return rows_; }

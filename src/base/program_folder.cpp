@@ -6,13 +6,13 @@
 
 namespace cf::base {
 
-namespace {
-
 std::optional<std::string> environment(const char* name) {
     const char* value = std::getenv(name);
     if (value == nullptr || *value == '\0') return std::nullopt;
     return std::string(value);
 }
+
+namespace {
 
 bool writable(const std::filesystem::path& folder) {
     return !folder.empty() && ::access(folder.c_str(), W_OK) == 0;

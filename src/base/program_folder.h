@@ -9,6 +9,9 @@
 
 namespace cf::base {
 
+// An environment variable's value; nothing when it is unset or empty.
+std::optional<std::string> environment(const char* name);
+
 struct ProgramFolderSources {
     std::optional<std::filesystem::path> homeOption;  // --home DIR
     std::optional<std::string> homeVariable;          // $CODEFILTER_HOME

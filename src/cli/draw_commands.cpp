@@ -134,6 +134,9 @@ void addUpdateCommand(CLI::App& app, CliIo& io) {
             {dateOption(args->from, "--from"), dateOption(args->to, "--to")}, args->server, {}};
         ProgramData program(*update);
         if (request.serverBase.empty()) request.serverBase = app::serverBase(program.config());
+        // The window's message names its settings dialog; here the option and the key are the way.
+        if (request.serverBase.empty())
+            throw CliError("no draw-data server: give --server or set [SYSTEM] ServerBase in sschmx.ini", 1);
         request.keep = keep->count() ? app::KeepOption{true, args->keep} : app::readKeepOption(program.config());
         CliDialogs dialogs(io);
         app::NoProgress total, day;

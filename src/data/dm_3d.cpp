@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include "base/trim.h"
+#include "data/draw_check.h"
 #include "data/schema.h"
 
 namespace cf::data {
@@ -16,14 +17,6 @@ std::vector<std::string> trimmedAll(std::vector<std::string> texts) {
 
 // Columns 0-3 of a row selected as Issue, Result, Try, StartTime.
 number::Draw drawOf(const RowReader& row) { return {row.text(0), row.text(1), row.text(2), row.text(3)}; }
-
-// The date of a stored issue yyMMddNNN, whose leading zero is dropped for 2000-2009.
-std::optional<base::DateTime> dateOfIssue(std::string_view issue) {
-    if (issue.size() < 4 || issue.size() > 9) return std::nullopt;
-    std::string day(issue.substr(0, issue.size() - 3));
-    day.insert(0, 6 - day.size(), '0');
-    return base::parseDate("20" + day.substr(0, 2) + "-" + day.substr(2, 2) + "-" + day.substr(4, 2));
-}
 
 }  // namespace
 
@@ -165,7 +158,7 @@ base::DateTime Tdm3D::IssueDate(int id, std::string_view issue, const base::Date
                [&](const RowReader& row) { start = row.text(0); });
     if (!start) return today;
     if (const auto time = base::parseDateTime(*start)) return *time;
-    return dateOfIssue(issue).value_or(today);
+    return issueDay(issue).value_or(today);
 }
 
 std::string Tdm3D::ResultAtOrBefore(int id, std::string_view issue, int n) const {

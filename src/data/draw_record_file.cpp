@@ -2,6 +2,7 @@
 
 #include "base/text_file.h"
 #include "base/trim.h"
+#include "data/draw_check.h"
 
 namespace cf::data {
 
@@ -18,6 +19,11 @@ std::vector<std::string_view> fieldsOf(std::string_view line) {
         fields.push_back(line.substr(0, at));
     fields.push_back(line);
     return fields;
+}
+
+bool acceptable(const DrawRecord& record) {
+    const auto start = canonicalStartTime(record.startTime);
+    return start && checkDraw(record.issue, *base::parseDateTime(*start), record.result) == DrawFault::None;
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ RecordTransfer importDrawRecords(Tdm3D& db, int id, const std::filesystem::path&
     int imported = 0;
     const bool committed = db.InTransaction([&] {
         for (const auto& line : *lines)
-            if (const auto record = parseDrawRecordLine(line))
+            if (const auto record = parseDrawRecordLine(line); record && acceptable(*record))
                 imported += db.InsertDraw(id, record->issue, record->startTime, record->result);
         return true;
     });

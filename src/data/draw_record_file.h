@@ -41,8 +41,8 @@ struct [[nodiscard]] RecordTransfer {
 // Writes the game's draws (atomically).
 RecordTransfer exportDrawRecords(const Tdm3D& db, int id, const std::filesystem::path& file);
 // Inserts every record of the file into the game in one transaction; records
-// whose insert fails (an existing issue, a start time that is no date) are
-// skipped and not counted.
+// that checkDraw refuses or whose insert fails (an existing issue, a start
+// time that is no date) are skipped and not counted.
 RecordTransfer importDrawRecords(Tdm3D& db, int id, const std::filesystem::path& file);
 
 }  // namespace cf::data

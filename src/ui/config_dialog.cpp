@@ -82,9 +82,9 @@ TfrmConfig::TfrmConfig(base::TExtIniFile& config, const base::ProgramFolder& fol
         dialogs_ = ownDialogs_.get();
     }
     auto* pages = named<QTabWidget>("PageControl1", this);
-    pages->addTab(createGeneralPage(), QStringLiteral(" 常规 "));
-    pages->addTab(createBetPage(), QStringLiteral("投注设置"));
-    pages->addTab(createNetworkPage(), QStringLiteral("网络设置"));
+    pages->addTab(createGeneralPage(), qs(app::kGeneralPageCaption));
+    pages->addTab(createBetPage(), qs(app::kBetPageCaption));
+    pages->addTab(createNetworkPage(), qs(app::kNetworkPageCaption));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
     layout->addWidget(createButtons());
@@ -118,8 +118,14 @@ QWidget* TfrmConfig::createGeneralPage() {
     grid->addWidget(new QLabel(QStringLiteral("字体："), page), 2, 0);
     grid->addWidget(readOnlyField("Edit2", QStringLiteral("小字体"), page), 2, 1);
 
+    // The desktop's calculator, started by the menu item "计算器".
+    edtCalculatorCommand_ = lineEdit("edtCalculatorCommand", page, 20);
+    edtCalculatorCommand_->setPlaceholderText(QStringLiteral("留空时自动查找桌面的计算器"));
+    grid->addWidget(new QLabel(qs(app::kCalculatorCommandLabel), page), 3, 0);
+    grid->addWidget(edtCalculatorCommand_, 3, 1, 1, 2);
+
     chkAutoUpdateInfo_ = named<QCheckBox>("chkAutoUpdateInfo", QStringLiteral("自动检测升级信息"), page);
-    grid->addWidget(chkAutoUpdateInfo_, 3, 0, 1, 3);
+    grid->addWidget(chkAutoUpdateInfo_, 4, 0, 1, 3);
     grid->setColumnStretch(3, 1);
     return page;
 }
@@ -176,7 +182,7 @@ QWidget* TfrmConfig::createNetworkPage() {
     edtServerBase_ = lineEdit("edtServerBase", page, 28);
     edtServerBase_->setPlaceholderText(QStringLiteral("http://"));
     grid->addItem(new QSpacerItem(0, 8), 1, 0);
-    grid->addWidget(new QLabel(QStringLiteral("开奖数据服务器："), page), 2, 0);
+    grid->addWidget(new QLabel(qs(app::kServerBaseLabel), page), 2, 0);
     grid->addWidget(edtServerBase_, 2, 1);
     grid->setColumnStretch(1, 1);
     return page;
@@ -213,6 +219,7 @@ void TfrmConfig::showForm(const app::ConfigForm& f) {
     edtProxyIP_->setText(qs(f.proxyIp));
     edtProxyPort_->setText(qs(f.proxyPort));
     edtServerBase_->setText(qs(f.serverBase));
+    edtCalculatorCommand_->setText(qs(f.calculatorCommand));
     rdbUseProxyClick();
 }
 
@@ -228,6 +235,7 @@ app::ConfigForm TfrmConfig::form() const {
     f.proxyIp = utf8(edtProxyIP_->text());
     f.proxyPort = utf8(edtProxyPort_->text());
     f.serverBase = utf8(edtServerBase_->text());
+    f.calculatorCommand = utf8(edtCalculatorCommand_->text());
     return f;
 }
 

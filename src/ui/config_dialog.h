@@ -66,6 +66,7 @@ private:
     QLineEdit* edtProxyIP_ = nullptr;
     QLineEdit* edtProxyPort_ = nullptr;
     QLineEdit* edtServerBase_ = nullptr;
+    QLineEdit* edtCalculatorCommand_ = nullptr;
 };
 
 }  // namespace cf::ui

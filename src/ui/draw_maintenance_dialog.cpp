@@ -9,10 +9,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "ui/draw_table_model.h"
 #include "ui/help_viewer.h"
@@ -63,7 +67,7 @@ TfrmLotteryData::TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, const a
     layout->addWidget(createPage(clock), 1);
     layout->addLayout(bottom);
     resize(900, 600);
-    grid_->resizeColumnsToContents();
+    sizeColumns();
     showCurrentRow();
 }
 
@@ -136,8 +140,8 @@ QWidget* TfrmLotteryData::createButtons() {
     return box;
 }
 
-// Every row has the same height and the columns are sized from the first
-// rows, so 100,000 draws cost no more to show than a screenful.
+// Every row has the same height and no width depends on the rows, so 100,000
+// draws cost no more to show than a screenful.
 QWidget* TfrmLotteryData::createGrid() {
     grid_ = new QTableView(this);
     grid_->setObjectName("grdIssue");
@@ -148,11 +152,25 @@ QWidget* TfrmLotteryData::createGrid() {
     grid_->verticalHeader()->setVisible(false);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    grid_->horizontalHeader()->setResizeContentsPrecision(50);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    // A stretched last column would change width whenever the vertical scroll
+    // bar comes or goes with the rows, and scrolling by whole columns jumps.
+    grid_->horizontalHeader()->setStretchLastSection(false);
+    grid_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { gridRowChanged(current.row()); });
     return grid_;
+}
+
+// Each column as wide as its caption or its usual values, whichever is wider,
+// once: the widths stay whatever rows the actions bring.
+void TfrmLotteryData::sizeColumns() {
+    QHeaderView* header = grid_->horizontalHeader();
+    const int margins = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 8;
+    for (int c = 0; c < tableModel_->columnCount(); ++c) {
+        const auto look = app::drawColumnLook(maintenance_.table().columnName(c));
+        const int values = grid_->fontMetrics().horizontalAdvance(qs(look.sample)) + margins;
+        header->resizeSection(c, std::max(header->sectionSizeHint(c), values));
+    }
 }
 
 app::DrawEntry TfrmLotteryData::entry() const {
@@ -165,10 +183,13 @@ app::DrawEntry TfrmLotteryData::entry() const {
 void TfrmLotteryData::showCurrentRow() {
     const int row = maintenance_.currentRow();
     if (row >= 0) {
+        // Up or down to the row; the columns stay where the user scrolled them.
+        const int across = grid_->horizontalScrollBar()->value();
         const QModelIndex current = tableModel_->index(row, 0);
         grid_->selectionModel()->setCurrentIndex(
             current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         grid_->scrollTo(current);
+        grid_->horizontalScrollBar()->setValue(across);
     }
     showCurrentDraw();
 }
@@ -201,9 +222,13 @@ void TfrmLotteryData::runEntry(app::DrawMaintenance::Outcome (app::DrawMaintenan
     auto outcome = Outcome::Done;
     act([&] { outcome = (maintenance_.*action)(entry()); });
     if (outcome == Outcome::Done) showCurrentRow();
-    if (outcome != Outcome::SaleNotInteger) return;
-    edtSale_->setFocus();
-    edtSale_->selectAll();
+    QLineEdit* refused = outcome == Outcome::SaleNotInteger  ? edtSale_
+                         : outcome == Outcome::IssueRefused  ? edtIssue_
+                         : outcome == Outcome::ResultRefused ? edtResult_
+                                                             : nullptr;
+    if (refused == nullptr) return;
+    refused->setFocus();
+    refused->selectAll();
 }
 
 // No hourglass here: the work includes the file pickers and the question.

@@ -36,6 +36,7 @@ private:
     QWidget* createEntryBoxes(const app::Clock& clock);
     QWidget* createButtons();
     QWidget* createGrid();
+    void sizeColumns();
 
     app::DrawEntry entry() const;
     // The grid's current row and the boxes follow the model's current row.

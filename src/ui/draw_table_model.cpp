@@ -18,8 +18,11 @@ QVariant DrawTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DrawTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal) return {};
-    return qs(table_.columnName(section));
+    if (orientation != Qt::Horizontal) return {};
+    const std::string& name = table_.columnName(section);
+    if (role == Qt::DisplayRole) return qs(app::drawColumnLook(name).caption);
+    if (role == Qt::ToolTipRole) return qs(name);  // the database's name, for those who query it
+    return {};
 }
 
 void DrawTableModel::beforeChange(const app::DrawRowChange& change) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -13,10 +14,25 @@ namespace cf::ui {
 
 namespace {
 
-// The fallback when no browser can be started: a window of its own that
-// follows the pages' links.
-void showInHelpWindow(const QUrl& page, QWidget* parent) {
-    auto* browser = new QTextBrowser(parent);
+// Esc closes the help window, as it closes the program's dialogs.
+class HelpWindow : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            close();
+            return;
+        }
+        QTextBrowser::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
+QWidget* showInHelpWindow(const QUrl& page, QWidget* parent) {
+    auto* browser = new HelpWindow(parent);
     browser->setWindowFlag(Qt::Window);
     browser->setAttribute(Qt::WA_DeleteOnClose);
     browser->setObjectName("helpBrowser");
@@ -25,9 +41,8 @@ void showInHelpWindow(const QUrl& page, QWidget* parent) {
     browser->setSource(page);
     browser->resize(760, 600);
     browser->show();
+    return browser;
 }
-
-}  // namespace
 
 void showHelpPage(int page, const std::filesystem::path& programFolder, QWidget* parent, app::Dialogs* dialogs) {
     const app::HelpFolders folders{programFolder, QCoreApplication::applicationDirPath().toStdString()};

@@ -5,6 +5,7 @@
 
 #include "app/dialogs.h"
 
+class QUrl;
 class QWidget;
 
 namespace cf::ui {
@@ -15,5 +16,9 @@ namespace cf::ui {
 // boxes when null).
 void showHelpPage(int page, const std::filesystem::path& programFolder, QWidget* parent,
                   app::Dialogs* dialogs = nullptr);
+
+// The program's help window on a page: a window of its own that follows the
+// pages' links, closes with Esc and is freed when closed.
+QWidget* showInHelpWindow(const QUrl& page, QWidget* parent);
 
 }  // namespace cf::ui

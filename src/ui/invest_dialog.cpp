@@ -99,7 +99,8 @@ QPushButton* button(const char* name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TfrmInvest::TfrmInvest(const QString& caption, QWidget* parent, app::Dialogs* dialogs) : QDialog(parent) {
+TfrmInvest::TfrmInvest(const QString& caption, QWidget* parent, app::Dialogs* dialogs, const QString& homePage)
+    : QDialog(parent) {
     setObjectName("TfrmInvest");
     setWindowTitle(caption);
     if (dialogs == nullptr) {
@@ -112,7 +113,7 @@ TfrmInvest::TfrmInvest(const QString& caption, QWidget* parent, app::Dialogs* di
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(createInputs());
     layout->addWidget(createTable(), 1);
-    layout->addWidget(createBottomBar());
+    layout->addWidget(createBottomBar(homePage));
     radZxClick();
     radAllGetClick();
     resize(sizeHint().width(), 640);
@@ -250,10 +251,12 @@ QWidget* TfrmInvest::createTable() {
     return view;
 }
 
-QWidget* TfrmInvest::createBottomBar() {
+// Hidden while no address is configured.
+QWidget* TfrmInvest::createBottomBar(const QString& homePage) {
     auto* link = new QLabel(QStringLiteral("<a href=\"%1\">%2</a>")
-                                .arg(qs(app::kInvestLinkAddress), qs(app::kInvestLinkCaption)),
+                                .arg(homePage.toHtmlEscaped(), qs(app::kInvestLinkCaption)),
                             this);
+    link->setVisible(!homePage.isEmpty());
     link->setObjectName("lblLink");
     link->setOpenExternalLinks(true);
     link->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

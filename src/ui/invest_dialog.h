@@ -1,6 +1,6 @@
 #pragma once
-// TfrmInvest: the betting plan calculator, a dialog of codefilter ("倍投计算嚣")
-// and the whole of betplanner ("3D倍投计算嚣"). It shows the form and the
+// TfrmInvest: the betting plan calculator, a dialog of codefilter ("倍投计算器")
+// and the whole of betplanner ("3D倍投计算器"). It shows the form and the
 // table; app::InvestWorkflow does the work.
 
 #include <QDialog>
@@ -27,7 +27,9 @@ class TfrmInvest : public QDialog {
     Q_OBJECT
 public:
     // `dialogs` shows the messages and the save dialog: Qt's boxes when null.
-    explicit TfrmInvest(const QString& caption, QWidget* parent = nullptr, app::Dialogs* dialogs = nullptr);
+    // The bottom bar links to `homePage`; no link when it is empty.
+    explicit TfrmInvest(const QString& caption, QWidget* parent = nullptr, app::Dialogs* dialogs = nullptr,
+                        const QString& homePage = {});
     ~TfrmInvest() override;
 
 private:
@@ -43,7 +45,7 @@ private:
     QWidget* createPlayRows();
     QWidget* createTargets();
     QWidget* createTable();
-    QWidget* createBottomBar();
+    QWidget* createBottomBar(const QString& homePage);
 
     void radZxClick();      // enables the selected play type's row
     void radAllGetClick();  // enables the selected target's fields

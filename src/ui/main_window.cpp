@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/config_keys.h"
+#include "app/config_settings.h"
 #include "app/invest_form.h"
 #include "base/date_time.h"
 #include "base/text_file.h"
@@ -201,7 +202,7 @@ void MainWindow::openCalculatorProgram() {
     }
     QStringList words = QProcess::splitCommand(command);
     if (words.isEmpty()) {
-        dialogs_.information("未找到计算器程序，请在配置文件 [SYSTEM] 节的 CalculatorCommand 中设置。");
+        dialogs_.information(app::noCalculatorMessage());
         return;
     }
     const QString program = words.takeFirst();

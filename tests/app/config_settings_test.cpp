@@ -31,6 +31,7 @@ TEST_F(ConfigSettingsTest, AMissingFileShowsTheDefaultsAndTheProgramDefaultUserF
     EXPECT_EQ(form.proxy, ProxyChoice::System);
     EXPECT_EQ(form.proxyIp, "");
     EXPECT_EQ(form.serverBase, "");
+    EXPECT_EQ(form.calculatorCommand, "");
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
@@ -38,7 +39,7 @@ TEST_F(ConfigSettingsTest, ShowsTheFileButTheTwoProgramWideBoxes) {
     auto ini = iniWith(
         "[frmConfig]\r\nedtIssue=5000\r\nchkAutoUpdateInfo=0\r\nedtPath=.\\docs\r\nchkAutoShowFilter=0\r\n"
         "chkChipInfo=0\r\nchkLoadChip=0\r\nedtProxyIP=10.0.0.1\r\nedtProxyPort=8080\r\n"
-        "[SYSTEM]\r\nServerBase=http://feed.example/\r\n");
+        "[SYSTEM]\r\nServerBase=http://feed.example/\r\nCalculatorCommand=kcalc --name x\r\n");
     const ConfigForm form = loadConfigForm(ini, folder, ProgramSettings{dir / "user", false, true, true});
     EXPECT_EQ(form.statIssueCount, kStatIssueMax);
     EXPECT_FALSE(form.autoUpdateInfo);
@@ -49,6 +50,7 @@ TEST_F(ConfigSettingsTest, ShowsTheFileButTheTwoProgramWideBoxes) {
     EXPECT_EQ(form.proxyIp, "10.0.0.1");
     EXPECT_EQ(form.proxyPort, "8080");
     EXPECT_EQ(form.serverBase, "http://feed.example/");
+    EXPECT_EQ(form.calculatorCommand, "kcalc --name x");
 }
 
 TEST_F(ConfigSettingsTest, TheRadioGroupShowsTheLastTickedChoice) {
@@ -87,7 +89,7 @@ TEST_F(ConfigSettingsTest, ApplyWritesEveryKeyInOrderIntoAnEmptyFile) {
               "[frmConfig]\r\nedtIssue=30\r\nchkAutoUpdateInfo=1 \r\nedtPath=/data/bets\r\n"
               "chkAutoShowFilter=1 \r\nchkChipInfo=0\r\nchkLoadChip=1 \r\nrdbUseProxy=1 \r\n"
               "edtProxyIP=10.0.0.1\r\nedtProxyPort=8080\r\nrdbUseSysProxy=0\r\nrdbNotUseProxy=0\r\n"
-              "[SYSTEM]\r\nServerBase=\r\n");
+              "[SYSTEM]\r\nServerBase=\r\nCalculatorCommand=\r\n");
     EXPECT_EQ(applied, (ProgramSettings{"/data/bets", true, false, true}));
 }
 
@@ -99,10 +101,11 @@ TEST_F(ConfigSettingsTest, ApplyReplacesTheKeysInPlaceAndKeepsTheRest) {
     form.loadChip = false;
     form.proxy = ProxyChoice::None;
     form.serverBase = "http://feed.example/";
+    form.calculatorCommand = "galculator";
     ASSERT_TRUE(applyConfigForm(ini, form));
     const ProgramSettings applied = programSettingsOf(folder, form);
     EXPECT_EQ(test::readBytes(file),
-              "[SYSTEM]\r\nCurLotteryID=2\r\nServerBase=http://feed.example/\r\n\r\n"
+              "[SYSTEM]\r\nCurLotteryID=2\r\nServerBase=http://feed.example/\r\nCalculatorCommand=galculator\r\n\r\n"
               "[frmConfig]\r\nedtIssue=50\r\nchkLoadChip=0\r\nchkAutoUpdateInfo=1 \r\nedtPath=.\\mine\r\n"
               "chkAutoShowFilter=1 \r\nchkChipInfo=1 \r\nrdbUseProxy=0\r\nedtProxyIP=\r\nedtProxyPort=\r\n"
               "rdbUseSysProxy=0\r\nrdbNotUseProxy=1 \r\n\r\n[过滤插件]\r\nA=a.so\r\n");
@@ -139,6 +142,12 @@ TEST_F(ConfigSettingsTest, ScreenSizeAndDisplaySettingsCommand) {
     auto ini = iniWith("[SYSTEM]\r\nDisplaySettingsCommand=  gnome-control-center display \r\n");
     EXPECT_EQ(displaySettingsCommand(ini), "gnome-control-center display");
     EXPECT_EQ(displaySettingsFailure("xrandr"), "无法运行显示设置命令：xrandr");
+}
+
+// Messages point to the settings dialog's page and field, not to the file.
+TEST_F(ConfigSettingsTest, MessagesNameThePageAndTheFieldToFillIn) {
+    EXPECT_EQ(settingsFieldPlace(" 常规 ", "计算器程序："), "“系统设置”的“常规”页的“计算器程序”");
+    EXPECT_EQ(noCalculatorMessage(), "未找到计算器程序，请在“系统设置”的“常规”页的“计算器程序”中填写。");
 }
 
 }  // namespace

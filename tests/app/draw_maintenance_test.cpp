@@ -61,6 +61,39 @@ TEST_F(DrawMaintenanceTest, SaveCorrectsAnIssueAndIgnoresAMissingOne) {
     EXPECT_THAT(dialogs_.shown, ::testing::ElementsAre(Shown{"warning", std::string(kSaleNotInteger)}));
 }
 
+TEST_F(DrawMaintenanceTest, AddAndSaveRefuseWhatIsNoDrawAndSayWhy) {
+    add("250120001", "123", "2025-01-20 09:08:00");
+    DrawMaintenance maintenance(db_, history_, dialogs_);
+    const std::string dayMessage = "对不起，彩票期号 250121002 是 2025-01-21 的期号，与开奖日期 2025-01-20 不符！";
+    const struct {
+        const char* issue;
+        const char* result;
+        Outcome outcome;
+        std::string message;
+    } cases[] = {
+        {"250120002", "12a", Outcome::ResultRefused, std::string(kDrawResultForm)},
+        {"250120002", "1234", Outcome::ResultRefused, std::string(kDrawResultForm)},
+        {"250121002", "123", Outcome::IssueRefused, dayMessage},
+        {"250120-002", "123", Outcome::IssueRefused, std::string(kDrawIssueForm)},
+        {"", "123", Outcome::IssueRefused, std::string(kDrawIssueForm)},
+    };
+    for (const auto action : {&DrawMaintenance::add, &DrawMaintenance::save}) {
+        for (const auto& c : cases) {
+            dialogs_.shown.clear();
+            EXPECT_EQ((maintenance.*action)(entry(c.issue, c.result)), c.outcome) << c.issue << " " << c.result;
+            EXPECT_THAT(dialogs_.shown, ::testing::ElementsAre(Shown{"warning", c.message}));
+        }
+    }
+    // The sale is checked first, as ever; nothing was written.
+    dialogs_.shown.clear();
+    EXPECT_EQ(maintenance.save(entry("250120001", "12a", "x")), Outcome::SaleNotInteger);
+    EXPECT_THAT(dialogs_.shown, ::testing::ElementsAre(Shown{"warning", std::string(kSaleNotInteger)}));
+    EXPECT_EQ(db_.AllIssues(), std::vector<std::string>{"250120001"});
+    EXPECT_EQ(db_.ResultOf("250120001"), "123");
+    // A draw without a result yet is a draw.
+    EXPECT_EQ(maintenance.add(entry("250120002", "")), Outcome::Done);
+}
+
 TEST_F(DrawMaintenanceTest, DeleteTakesTheCurrentRowWithoutAskingAndKeepsThePosition) {
     DrawMaintenance empty(db_, history_, dialogs_);
     empty.deleteCurrent();

@@ -79,7 +79,7 @@ TEST_F(GameRuleUpdateTest, DownloadFollowsTheBarOnlyWhenShown) {
     EXPECT_EQ(download("g.bin", nullptr, false), false);
     EXPECT_TRUE(dialogs_.shown.empty());
     EXPECT_EQ(updateFrom(""), -1);
-    EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"warning", std::string(kNoDrawServer)}));
+    EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"warning", noDrawServerMessage()}));
 }
 
 TEST_F(GameRuleUpdateTest, CancellingStopsTheDownloadAndKeepsNoFile) {

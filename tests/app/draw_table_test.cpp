@@ -68,12 +68,12 @@ protected:
 // that follows the changes shows the same rows.
 TEST_F(DrawTableTest, OneChangePerActionInTheDatabasesOrder) {
     add(day("2025-01-20", 3));
-    ASSERT_TRUE(db_.ExecCommand("INSERT INTO LotteryIssue (LotteryID, Issue) VALUES (1, '250119999')"));
+    ASSERT_TRUE(db_.ExecCommand("INSERT INTO LotteryIssue (LotteryID, Issue) VALUES (1, '250121999')"));
     DrawMaintenance maintenance(db_, history_, dialogs_);
     MirrorView view(maintenance.table());
     maintenance.setRowListener(&view);
     EXPECT_EQ(issues(maintenance.table()),
-              (std::vector<std::string>{"250120003", "250120002", "250120001", "250119999"}));
+              (std::vector<std::string>{"250120003", "250120002", "250120001", "250121999"}));
 
     struct Step {
         const char* what;
@@ -89,9 +89,9 @@ TEST_F(DrawTableTest, OneChangePerActionInTheDatabasesOrder) {
          {Kind::Move, 3, 0}, 0},
         {"the same time keeps it", [&] { maintenance.save(entry("250120001", "2025-01-20", 10, 0, "789")); },
          {Kind::Update, 0}, 0},
-        {"an earlier time moves it down", [&] { maintenance.save(entry("250120001", "2025-01-19", 9, 0)); },
+        {"an earlier time moves it down", [&] { maintenance.save(entry("250120001", "2025-01-20", 9, 0)); },
          {Kind::Move, 0, 4}, 4},
-        {"a time for the row without one", [&] { maintenance.save(entry("250119999", "2025-01-21", 9, 0)); },
+        {"a time for the row without one", [&] { maintenance.save(entry("250121999", "2025-01-21", 9, 0)); },
          {Kind::Move, 5, 0}, 0},
         {"delete keeps the position", [&] {
              maintenance.setCurrentRow(2);
@@ -124,6 +124,13 @@ TEST_F(DrawTableTest, AnEmptyGameShowsItsColumns) {
     EXPECT_EQ(maintenance.table().rowCount(), 0);
     ASSERT_GT(maintenance.table().columnCount(), 3);
     EXPECT_EQ(maintenance.table().columnName(1), "Issue");
+    // Every column of the table has a caption of its own.
+    for (int c = 0; c < maintenance.table().columnCount(); ++c) {
+        const std::string& name = maintenance.table().columnName(c);
+        EXPECT_NE(drawColumnLook(name).caption, name) << name;
+    }
+    EXPECT_EQ(drawColumnLook("StartTime").caption, "开奖时间");
+    EXPECT_EQ(drawColumnLook("NewColumn").caption, "NewColumn");
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ TEST_F(DrawUpdateTest, WithoutAServerNothingIsFetched) {
     add("250120001", "000", "2025-01-20 09:00:00");
     EXPECT_FALSE(update_->start({{{2025, 1, 20}, {2025, 1, 21}}, "", {}}, view_, [](const DrawUpdateOutcome&) {}));
     EXPECT_FALSE(update_->running());
-    EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"warning", std::string(kNoDrawServer)}));
+    EXPECT_THAT(dialogs_.shown, ElementsAre(Shown{"warning",
+                                                  "对不起，尚未设置开奖数据服务器地址，无法更新开奖数据！\r\n"
+                                                  "请在“系统设置”的“网络设置”页的“开奖数据服务器”中填写。"}));
     EXPECT_EQ(history_.Count(), 0);
 }
 

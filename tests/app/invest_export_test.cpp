@@ -149,13 +149,13 @@ TEST(InvestExport, TextFileIsGbkWithCrLfTheContactBlockBetweenRulesThenTheTable)
     EXPECT_EQ(bytes, base::utf8ToGbk(base::joinLines(lines) + "\r\n"));  // CR LF after every line, nothing else
 
     const std::string rule(57, '=');
-    ASSERT_EQ(lines.size(), 6u + 1u + rows.size());
+    ASSERT_EQ(lines.size(), 5u + 1u + rows.size());
     EXPECT_EQ(lines[0], rule);
-    EXPECT_EQ(lines[5], rule);
-    for (int i = 1; i < 5; ++i) EXPECT_FALSE(lines[i].empty());
-    EXPECT_NE(lines[4].find(kInvestLinkAddress), std::string::npos);
-    EXPECT_EQ(lines[6], gridTextLine(investHeader()));
-    EXPECT_EQ(lines[7], "1            2倍          200元        200元        320元        120元        60.00%");
+    EXPECT_EQ(lines[4], rule);
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(lines[i].empty());
+    EXPECT_NE(lines[1].find("倍投计算器"), std::string::npos);
+    EXPECT_EQ(lines[5], gridTextLine(investHeader()));
+    EXPECT_EQ(lines[6], "1            2倍          200元        200元        320元        120元        60.00%");
     EXPECT_EQ(lines.back(), gridTextLine(rows.back()));
 }
 

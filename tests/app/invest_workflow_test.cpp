@@ -102,17 +102,20 @@ TEST_F(InvestWorkflowTest, SaveWritesTheChosenTypeAddingItsExtensionWhenTheNameH
                           {"g", 7, "g.txt", "="}};
     for (const Case& c : cases) dialogs.files.push_back(FileDialogAnswer{dir / c.typed, c.type});
     for (const Case& c : cases) {
+        dialogs.shown.clear();
         workflow.save();
         EXPECT_EQ(test::readBytes(dir / c.saved).rfind(c.starts, 0), 0u) << c.saved;
+        // Each save says where the plan went.
+        EXPECT_EQ(dialogs.shown,
+                  (std::vector<Shown>{{"information", "倍投方案已保存到：\r\n" + (dir / c.saved).string()}}));
     }
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(InvestWorkflowTest, SaveShowsWhyAFileCouldNotBeWritten) {
     test::TempDir dir;
     dialogs.files.push_back(FileDialogAnswer{dir / "gone" / "plan.txt", 0});
     workflow.save();
-    ASSERT_EQ(dialogs.shown.size(), 1u);
+    ASSERT_EQ(dialogs.shown.size(), 1u);  // the error alone, no confirmation
     EXPECT_EQ(dialogs.shown[0].kind, "error");
     EXPECT_NE(dialogs.shown[0].text.find("plan.txt"), std::string::npos);
 }

@@ -79,10 +79,12 @@ TEST_F(DrawRecordTransfer, LinesTheTableRefusesAreSkipped) {
     const auto file = dir_ / "in.txt";
     test::writeBytes(file,
                      "[x]\r\n250101001  123  2025-01-01\r\n250101002  456\r\n250101003  789  soon\r\n\r\n"
-                     "250101004  000  2025-01-01 09:48:00\r\n");
+                     "250101004  000  2025-01-01 09:48:00\r\n250101005  12a  2025-01-01\r\n"
+                     "250102006  111  2025-01-01\r\n2501-01007  111  2025-01-01\r\n250101008    2025-01-01\r\n");
     const auto imported = importDrawRecords(db_, 1, file);
     ASSERT_TRUE(imported.status);
-    EXPECT_EQ(imported.count, 2);
+    EXPECT_EQ(imported.count, 3);
+    EXPECT_EQ(db_.AllIssues(), (std::vector<std::string>{"250101004", "250101008", "250101001"}));
     EXPECT_FALSE(importDrawRecords(db_, 1, dir_ / "missing.txt").status);
 }
 

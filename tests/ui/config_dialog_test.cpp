@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -6,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "app/draw_update.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/config_dialog.h"
@@ -38,7 +40,8 @@ private slots:
     void opensOnItsFirstPageShowingTheFileAndTheProgramWideValues() {
         Home h;
         cf::test::writeBytes(h.file, "[frmConfig]\r\nedtIssue=45\r\nchkChipInfo=1 \r\nchkAutoShowFilter=0\r\n"
-                                     "edtProxyIP=10.0.0.1\r\n[SYSTEM]\r\nServerBase=http://feed.example/\r\n");
+                                     "edtProxyIP=10.0.0.1\r\n[SYSTEM]\r\nServerBase=http://feed.example/\r\n"
+                                     "CalculatorCommand=kcalc\r\n");
         cf::base::TExtIniFile ini(h.file);
         h.current.chipInfo = false;
         cf::ui::TfrmConfig d(ini, h.folder, h.current, nullptr, &h.dialogs);
@@ -60,10 +63,39 @@ private slots:
         QVERIFY(child<QRadioButton>(d, "rdbUseSysProxy")->isChecked());
         QCOMPARE(text(d, "edtProxyIP"), QStringLiteral("10.0.0.1"));
         QCOMPARE(text(d, "edtServerBase"), QStringLiteral("http://feed.example/"));
+        QCOMPARE(text(d, "edtCalculatorCommand"), QStringLiteral("kcalc"));
         QVERIFY(QRegularExpression("^\\d+ × \\d+$").match(text(d, "edtFBL")).hasMatch());
         QCOMPARE(text(d, "Edit2"), QStringLiteral("小字体"));
         QVERIFY(child<QLineEdit>(d, "edtFBL")->isReadOnly());
         QVERIFY(!child<QPushButton>(d, "btnFBSSet")->isEnabled());
+    }
+
+    // The messages that send the user here name a page and a field label:
+    // that page holds a label of that text beside that field.
+    void thePagesAndFieldsMessagesNameAreThere() {
+        Home h;
+        cf::base::TExtIniFile ini(h.file);
+        cf::ui::TfrmConfig d(ini, h.folder, h.current, nullptr, &h.dialogs);
+        auto* pages = d.findChild<QTabWidget*>();
+        const struct {
+            std::string_view page;
+            std::string_view label;
+            const char* field;
+        } places[] = {{cf::app::kGeneralPageCaption, cf::app::kCalculatorCommandLabel, "edtCalculatorCommand"},
+                      {cf::app::kNetworkPageCaption, cf::app::kServerBaseLabel, "edtServerBase"}};
+        for (const auto& place : places) {
+            int index = -1;
+            for (int i = 0; i < pages->count(); ++i)
+                if (pages->tabText(i) == qs(place.page)) index = i;
+            QVERIFY2(index >= 0, place.field);
+            QWidget* page = pages->widget(index);
+            QVERIFY2(page->findChild<QLineEdit*>(place.field) != nullptr, place.field);
+            bool labelled = false;
+            for (auto* label : page->findChildren<QLabel*>()) labelled |= label->text() == qs(place.label);
+            QVERIFY2(labelled, place.field);
+        }
+        QVERIFY(cf::app::noCalculatorMessage().find("“常规”页的“计算器程序”") != std::string::npos);
+        QVERIFY(cf::app::noDrawServerMessage().find("“网络设置”页的“开奖数据服务器”") != std::string::npos);
     }
 
     void theProxyFieldsAreEnabledOnlyWithTheListedProxy() {
@@ -90,6 +122,7 @@ private slots:
         click(d, "chkLoadChip");
         click(d, "rdbUseProxy");
         child<QLineEdit>(d, "edtProxyPort")->setText(QStringLiteral("3128"));
+        child<QLineEdit>(d, "edtCalculatorCommand")->setText(QStringLiteral("galculator --x"));
         click(d, "btnApply");
 
         const cf::app::ProgramSettings expected{h.dir.path() / "mine", true, false, false};
@@ -102,6 +135,7 @@ private slots:
         QCOMPARE(qs(reread.readString("frmConfig", "edtProxyPort", "")), QStringLiteral("3128"));
         QVERIFY(reread.readBool("frmConfig", "rdbUseProxy", false));
         QVERIFY(!reread.readBool("frmConfig", "chkLoadChip", true));
+        QCOMPARE(qs(reread.readString("SYSTEM", "CalculatorCommand", "")), QStringLiteral("galculator --x"));
         QVERIFY(h.dialogs.shown.empty());
     }
 

@@ -1,11 +1,13 @@
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
 #include <QtTest>
 
+#include "app/invest_form.h"
 #include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
 #include "ui/invest_dialog.h"
@@ -71,8 +73,8 @@ class InvestDialogTest : public QObject {
 private slots:
     void opensWithTheDefaultsTheListsAndTheHeader() {
         cf::test::FakeDialogs dialogs;
-        cf::ui::TfrmInvest d(QStringLiteral("倍投计算嚣"), nullptr, &dialogs);
-        QCOMPARE(d.windowTitle(), QStringLiteral("倍投计算嚣"));
+        cf::ui::TfrmInvest d(QStringLiteral("倍投计算器"), nullptr, &dialogs);
+        QCOMPARE(d.windowTitle(), QStringLiteral("倍投计算器"));
         auto* issues = child<QComboBox>(d, "cbxIssue");
         QCOMPARE(issues->count(), 51);
         QCOMPARE(issues->itemText(50), QStringLiteral("50"));
@@ -99,7 +101,7 @@ private slots:
 
     void onlyTheSelectedPlayTypeAndTargetFieldsAreEnabled() {
         cf::test::FakeDialogs dialogs;
-        cf::ui::TfrmInvest d(QStringLiteral("3D倍投计算嚣"), nullptr, &dialogs);
+        cf::ui::TfrmInvest d(QStringLiteral("3D倍投计算器"), nullptr, &dialogs);
         auto enabled = [&](const char* name) { return child<QWidget>(d, name)->isEnabled(); };
         for (int play : {2, 1, 0}) {
             child<QRadioButton>(d, kPlayRadios[play])->click();
@@ -124,7 +126,10 @@ private slots:
     // program, with exact fractions for the yields.
     void showsThePlanUnderBothCaptions_data() {
         QTest::addColumn<QString>("caption");
-        for (const char* caption : {"倍投计算嚣", "3D倍投计算嚣"}) QTest::newRow(caption) << QString::fromUtf8(caption);
+        QCOMPARE(qs(cf::app::kInvestCaption), QStringLiteral("倍投计算器"));
+        QCOMPARE(qs(cf::app::kPlannerCaption), QStringLiteral("3D倍投计算器"));
+        for (const auto caption : {cf::app::kInvestCaption, cf::app::kPlannerCaption})
+            QTest::newRow(std::string(caption).c_str()) << qs(caption);
     }
     void showsThePlanUnderBothCaptions() {
         QFETCH(QString, caption);
@@ -225,7 +230,7 @@ private slots:
 
     void aTextThatIsNotAWholeNumberKeepsTheTable() {
         cf::test::FakeDialogs dialogs;
-        cf::ui::TfrmInvest d(QStringLiteral("倍投计算嚣"), nullptr, &dialogs);
+        cf::ui::TfrmInvest d(QStringLiteral("倍投计算器"), nullptr, &dialogs);
         child<QPushButton>(d, "btnExec")->click();
         const QStringList before = shownRows(d);
         QCOMPARE(before.size(), 20);
@@ -235,17 +240,35 @@ private slots:
         QCOMPARE(qs(dialogs.shown.at(0).text), QStringLiteral("累计收益“1百”不是有效的整数！"));
     }
 
+    // The bottom bar's link shows only with a configured address.
+    void theHomePageLinkNeedsAnAddress() {
+        cf::test::FakeDialogs dialogs;
+        cf::ui::TfrmInvest none(QStringLiteral("3D倍投计算器"), nullptr, &dialogs);
+        none.show();
+        QVERIFY(!child<QLabel>(none, "lblLink")->isVisible());
+        cf::ui::TfrmInvest linked(QStringLiteral("3D倍投计算器"), nullptr, &dialogs,
+                                  QStringLiteral("https://plans.example/3d?a=1&b=2"));
+        linked.show();
+        auto* link = child<QLabel>(linked, "lblLink");
+        QVERIFY(link->isVisible());
+        QVERIFY(link->openExternalLinks());
+        QVERIFY2(link->text().contains(QStringLiteral("href=\"https://plans.example/3d?a=1&amp;b=2\"")),
+                 qPrintable(link->text()));
+    }
+
     void savesTheShownTable() {
         cf::test::TempDir dir;
         cf::test::FakeDialogs dialogs;
         dialogs.files.push_back(cf::app::FileDialogAnswer{dir / "plan", 0});
-        cf::ui::TfrmInvest d(QStringLiteral("3D倍投计算嚣"), nullptr, &dialogs);
+        cf::ui::TfrmInvest d(QStringLiteral("3D倍投计算器"), nullptr, &dialogs);
         child<QPushButton>(d, "btnExec")->click();
         child<QPushButton>(d, "btnExport")->click();
         QCOMPARE(qs(dialogs.fileRequests.at(0).proposedName), QStringLiteral("3D倍投方案"));
         const std::string text = cf::test::readBytes(dir / "plan.txt");
         QVERIFY(text.find("390.00%\r\n") != std::string::npos);
-        QVERIFY(dialogs.shown.empty());
+        QCOMPARE(dialogs.shown.size(), size_t{1});
+        QCOMPARE(QString::fromStdString(dialogs.shown[0].kind), QStringLiteral("information"));
+        QVERIFY(dialogs.shown[0].text.ends_with((dir / "plan.txt").string()));
     }
 };
 
