@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/main_window_caption.h"
+#include "app/program_start.h"
 #include "ui/codefilter_program.h"
 #include "ui/command_line.h"
 #include "ui/qt_text.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(cf::ui::qs(cf::app::kStartTitle));
     try {
         return cf::ui::runCodefilter(app, arguments.home);
+    } catch (const cf::app::ProgramFolderError& e) {
+        std::cerr << "codefilter: " << e.what() << '\n';
+        QMessageBox::critical(nullptr, QStringLiteral("系统提示"), QString::fromUtf8(e.what()));
+        return 2;
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("系统提示"), QString::fromUtf8(e.what()));
         return 1;
