@@ -32,6 +32,18 @@ public:
     cf::base::DateTime now() const override { return {2009, 1, 20, 9, 5, 0}; }
 };
 
+// The dialog shown over a fresh program folder's database, with the date
+// box on 2009-01-20.
+struct OpenDialog {
+    OpenDialog() { dialog.show(); }
+    cf::test::TempDir home;
+    cf::base::ProgramFolder folder{home.path()};
+    cf::data::Tdm3D db{folder, 1};
+    cf::test::FakeDialogs dialogs;
+    FixedClock clock;
+    cf::ui::TfrmLotteryData dialog{db, dialogs, clock, home.path()};
+};
+
 int rowCount(QTableView* grid) { return grid->model()->rowCount(); }
 QString cell(QTableView* grid, int row, const char* column) {
     const auto* model = grid->model();
@@ -53,13 +65,8 @@ class DrawMaintenanceDialogTest : public QObject {
     Q_OBJECT
 private slots:
     void addCorrectAndDeleteADraw() {
-        cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::data::Tdm3D db(folder, 1);
-        cf::test::FakeDialogs dialogs;
-        FixedClock clock;
-        cf::ui::TfrmLotteryData dialog(db, dialogs, clock, home.path());
-        dialog.show();
+        OpenDialog open;
+        auto& [home, folder, db, dialogs, clock, dialog] = open;
         QCOMPARE(dialog.windowTitle(), QStringLiteral("彩票数据维护"));
         QCOMPARE(child<QDateEdit>(dialog, "dtpEnd")->date(), QDate(2009, 1, 20));
         child<QDateEdit>(dialog, "dtpEnd")->setDate(QDate(2025, 1, 20));  // the issues' day
@@ -107,13 +114,8 @@ private slots:
     // A refused entry says why, keeps the boxes as typed and puts the focus
     // in the box to correct.
     void aRefusedEntryPointsAtItsBox() {
-        cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::data::Tdm3D db(folder, 1);
-        cf::test::FakeDialogs dialogs;
-        FixedClock clock;  // the date box shows 2009-01-20
-        cf::ui::TfrmLotteryData dialog(db, dialogs, clock, home.path());
-        dialog.show();
+        OpenDialog open;
+        auto& [home, folder, db, dialogs, clock, dialog] = open;
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         type(dialog, "edtIssue", "90120001");
         type(dialog, "edtResult", "12a");
@@ -133,13 +135,8 @@ private slots:
     // keep their widths and place whatever rows the actions and their
     // messages bring: a start time fits even when the game was empty at opening.
     void theColumnsStayPut() {
-        cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::data::Tdm3D db(folder, 1);
-        cf::test::FakeDialogs dialogs;
-        FixedClock clock;
-        cf::ui::TfrmLotteryData dialog(db, dialogs, clock, home.path());
-        dialog.show();
+        OpenDialog open;
+        auto& [home, folder, db, dialogs, clock, dialog] = open;
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* grid = child<QTableView>(dialog, "grdIssue");
         QStringList captions;
