@@ -35,7 +35,7 @@ void addQtOptions(QCommandLineParser& parser) {
 
 // Qt names the program by the application's first argument, or by
 // "<executable_name>" before there is an application.
-std::string usage(const QCommandLineParser& parser, std::string_view program) {
+std::string usageText(const QCommandLineParser& parser, std::string_view program) {
     QString text = parser.helpText();
     const QString named = QCoreApplication::instance() != nullptr ? QCoreApplication::arguments().constFirst()
                                                                   : QStringLiteral("<executable_name>");
@@ -45,7 +45,7 @@ std::string usage(const QCommandLineParser& parser, std::string_view program) {
 
 }  // namespace
 
-ProgramArguments readProgramArguments(int argc, const char* const* argv, const CommandLineSpec& spec,
+ProgramArguments readProgramArguments(int argc, const char* const* argv, const ProgramUsage& usage,
                                       std::ostream& out, std::ostream& err) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
@@ -53,28 +53,28 @@ ProgramArguments readProgramArguments(int argc, const char* const* argv, const C
     QCommandLineParser parser;
     // "-platform offscreen", as Qt's own options are written.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(qs(spec.description));
+    parser.setApplicationDescription(qs(usage.description));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption home(QStringLiteral("home"),
                                   QStringLiteral("Program folder (working files, configuration, data)."),
                                   QStringLiteral("DIR"));
-    if (spec.homeOption) parser.addOption(home);
+    if (usage.homeOption) parser.addOption(home);
     addQtOptions(parser);
 
     const auto wrong = [&](const QString& why) {
-        err << spec.program << ": " << utf8(why) << "\n"
-            << "Try '" << spec.program << " --help' for more information.\n";
+        err << usage.program << ": " << utf8(why) << "\n"
+            << "Try '" << usage.program << " --help' for more information.\n";
         return ProgramArguments{kUsageError, std::nullopt};
     };
     if (!parser.parse(arguments)) return wrong(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        out << usage(parser, spec.program);
+        out << usageText(parser, usage.program);
         return {0, std::nullopt};
     }
     if (!parser.positionalArguments().isEmpty())
         return wrong(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
     ProgramArguments read;
-    if (spec.homeOption && parser.isSet(home)) read.home = parser.value(home).toStdString();
+    if (usage.homeOption && parser.isSet(home)) read.home = parser.value(home).toStdString();
     return read;
 }
 

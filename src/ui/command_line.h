@@ -11,7 +11,7 @@
 
 namespace cf::ui {
 
-struct CommandLineSpec {
+struct ProgramUsage {
     std::string_view program;      // the name in the usage line
     std::string_view description;  // the line under it
     bool homeOption = false;       // offers --home DIR
@@ -24,7 +24,7 @@ struct ProgramArguments {
 };
 
 // Usage goes to `out`, errors to `err`.
-ProgramArguments readProgramArguments(int argc, const char* const* argv, const CommandLineSpec& spec,
+ProgramArguments readProgramArguments(int argc, const char* const* argv, const ProgramUsage& usage,
                                       std::ostream& out, std::ostream& err);
 
 }  // namespace cf::ui
