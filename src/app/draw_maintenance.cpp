@@ -38,8 +38,21 @@ std::string clearDrawsQuestion(std::string_view gameName) {
            "] 全部彩票期号和开奖数据吗？\r\n数据删除后将无法恢复，请谨慎使用！";
 }
 
-std::string drawsImportedMessage(int count) {
-    return "开奖记录导入完毕，本次共成功导入 " + std::to_string(count) + " 条记录！";
+std::string drawsImportedMessage(const data::RecordTransfer& imported) {
+    std::string text = "开奖记录导入完毕，本次共成功导入 " + std::to_string(imported.count) + " 条记录！";
+    if (imported.refused == 0) return text;
+    return text + "\r\n另有 " + std::to_string(imported.refused) + " 行期号或开奖结果格式不正确，未导入（第一处在第 " +
+           std::to_string(imported.firstRefusedLine) + " 行）。";
+}
+
+std::string drawFaultMessage(data::DrawFault fault, std::string_view issue, const base::DateTime& date) {
+    switch (fault) {
+        case data::DrawFault::None: return "";
+        case data::DrawFault::IssueForm: return std::string(kDrawIssueForm);
+        case data::DrawFault::IssueDay: return drawIssueDayMessage(issue, *data::issueDay(issue), date);
+        case data::DrawFault::Result: return std::string(kDrawResultForm);
+    }
+    return "";
 }
 
 std::string drawsExportedMessage(int count) {
@@ -89,14 +102,10 @@ DrawMaintenance::Outcome DrawMaintenance::check(const DrawEntry& entry) {
         dialogs_.warning(kSaleNotInteger);
         return Outcome::SaleNotInteger;
     }
-    switch (data::checkDraw(entry.issue, entry.date, entry.result)) {
-        case data::DrawFault::None: return Outcome::Done;
-        case data::DrawFault::IssueForm: dialogs_.warning(kDrawIssueForm); return Outcome::IssueRefused;
-        case data::DrawFault::IssueDay:
-            dialogs_.warning(drawIssueDayMessage(entry.issue, *data::issueDay(entry.issue), entry.date));
-            return Outcome::IssueRefused;
-        case data::DrawFault::Result: dialogs_.warning(kDrawResultForm); return Outcome::ResultRefused;
-    }
+    const auto fault = data::checkDraw(entry.issue, entry.date, entry.result);
+    if (fault == data::DrawFault::None) return Outcome::Done;
+    dialogs_.warning(drawFaultMessage(fault, entry.issue, entry.date));
+    return fault == data::DrawFault::Result ? Outcome::ResultRefused : Outcome::IssueRefused;
     return Outcome::Failed;
 }
 
@@ -143,7 +152,7 @@ void DrawMaintenance::importRecords() {
     if (!file) return;
     const auto imported = data::importDrawRecords(db_, db_.LotteryId(), *file);
     if (imported.status)
-        dialogs_.information(drawsImportedMessage(imported.count));
+        dialogs_.information(drawsImportedMessage(imported));
     else
         dialogs_.error(imported.status.message());
     refresh();

@@ -12,6 +12,8 @@
 #include "app/draw_table.h"
 #include "base/date_time.h"
 #include "data/dm_3d.h"
+#include "data/draw_check.h"
+#include "data/draw_record_file.h"
 #include "data/kj_info.h"
 
 namespace cf::app {
@@ -30,12 +32,15 @@ inline constexpr std::string_view kDrawImportTypes = "文本文件(*.txt)|*.txt|
 inline constexpr std::string_view kDrawExportTypes = "文本文件(*.txt)|*.txt";
 
 std::string clearDrawsQuestion(std::string_view gameName);
-std::string drawsImportedMessage(int count);
+// The count, and the refused lines when there were any.
+std::string drawsImportedMessage(const data::RecordTransfer& imported);
 std::string drawsExportedMessage(int count);
 // The proposed name of an export: game name + "开奖记录.txt".
 std::string drawExportName(std::string_view gameName);
 // The issue names another day than the entered draw date.
 std::string drawIssueDayMessage(std::string_view issue, const base::DateTime& issueDay, const base::DateTime& date);
+// The warning for what checkDraw found; empty for DrawFault::None.
+std::string drawFaultMessage(data::DrawFault fault, std::string_view issue, const base::DateTime& date);
 
 // What the boxes of the page hold for "添 加" and "保 存".
 struct DrawEntry {

@@ -54,7 +54,7 @@ void addFileCommands(CLI::App* draws, CliIo& io) {
         ProgramData program(*import);
         const auto imported = data::importDrawRecords(program.db(), program.db().LotteryId(), *file);
         if (!imported.status) throw CliError(imported.status.message(), 1);
-        io.out << app::drawsImportedMessage(imported.count) << '\n';
+        io.out << app::drawsImportedMessage(imported) << '\n';
     });
     auto* exported = draws->add_subcommand("export", "Write the draws to a draw record file (replaced when it exists)");
     exported->add_option("FILE", *file, "draw record text file")->required();
@@ -90,8 +90,10 @@ void addEditCommands(CLI::App* draws) {
     add->add_option("RESULT", args->result, "the drawn code")->required();
     add->add_option("--time", args->time, "start time 'yyyy-mm-dd hh:nn:ss'")->required();
     add->callback([add, args] {
-        if (!base::parseDateTime(args->time))
-            throw CliError("--time expects 'yyyy-mm-dd hh:nn:ss': \"" + args->time + "\"");
+        const auto time = base::parseDateTime(args->time);
+        if (!time) throw CliError("--time expects 'yyyy-mm-dd hh:nn:ss': \"" + args->time + "\"");
+        if (const auto fault = data::checkDraw(args->issue, *time, args->result); fault != data::DrawFault::None)
+            throw CliError(app::drawFaultMessage(fault, args->issue, *time));
         ProgramData program(*add);
         if (!program.db().InsertDraw(program.db().LotteryId(), args->issue, args->time, args->result))
             throw CliError(std::string(app::kDrawAddFailed), 1);

@@ -55,15 +55,21 @@ RecordTransfer exportDrawRecords(const Tdm3D& db, int id, const std::filesystem:
 RecordTransfer importDrawRecords(Tdm3D& db, int id, const std::filesystem::path& file) {
     const auto lines = base::readTextLines(file);
     if (!lines) return {base::Status::failure("cannot read " + file.string()), 0};
-    int imported = 0;
+    RecordTransfer moved;
     const bool committed = db.InTransaction([&] {
-        for (const auto& line : *lines)
-            if (const auto record = parseDrawRecordLine(line); record && acceptable(*record))
-                imported += db.InsertDraw(id, record->issue, record->startTime, record->result);
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            const auto record = parseDrawRecordLine((*lines)[i]);
+            if (!record) continue;
+            if (!acceptable(*record)) {
+                if (moved.refused++ == 0) moved.firstRefusedLine = static_cast<int>(i + 1);
+                continue;
+            }
+            moved.count += db.InsertDraw(id, record->issue, record->startTime, record->result);
+        }
         return true;
     });
     if (!committed) return {base::Status::failure(db.LastError()), 0};
-    return {base::Status::success(), imported};
+    return moved;
 }
 
 }  // namespace cf::data

@@ -36,13 +36,15 @@ std::optional<DrawRecord> parseDrawRecordLine(std::string_view line);
 struct [[nodiscard]] RecordTransfer {
     base::Status status = base::Status::success();
     int count = 0;
+    int refused = 0;           // lines of an import that checkDraw refused
+    int firstRefusedLine = 0;  // counted from 1; 0 when none was refused
 };
 
 // Writes the game's draws (atomically).
 RecordTransfer exportDrawRecords(const Tdm3D& db, int id, const std::filesystem::path& file);
 // Inserts every record of the file into the game in one transaction; records
-// that checkDraw refuses or whose insert fails (an existing issue, a start
-// time that is no date) are skipped and not counted.
+// that checkDraw refuses are skipped and counted as refused, those whose
+// insert fails (an existing issue) are skipped and not counted.
 RecordTransfer importDrawRecords(Tdm3D& db, int id, const std::filesystem::path& file);
 
 }  // namespace cf::data

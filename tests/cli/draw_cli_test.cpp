@@ -73,6 +73,27 @@ TEST_F(DrawCli, ExportImportRoundTrip) {
               (Lines{"250120002  456  2025-01-20 00:00:00", "250120001  123  2025-01-20 00:00:00"}));
 }
 
+// Malformed draws never reach the history the filters read.
+TEST_F(DrawCli, MalformedDrawsAreRefusedWithTheirLine) {
+    const struct {
+        const char* issue;
+        std::string result;
+    } bad[] = {{"250120001", "abcdefgh"}, {"250120001", "9"}, {"250120001", "-12"},
+               {"250120001", std::string(100000, '7')}, {"../../x", "123"}, {"250121001", "123"}};
+    for (const auto& b : bad) {
+        const auto r = run({"draws", "add", b.issue, b.result, "--time", "2025-01-20 09:08:00"});
+        EXPECT_EQ(r.status, 2) << b.issue << " " << b.result.substr(0, 10);
+        EXPECT_NE(r.err.find("对不起"), std::string::npos) << r.err.substr(0, 200);
+    }
+    EXPECT_EQ(run({"draws", "list"}).out, "");
+
+    const auto file = home_ / "records.txt";
+    cf::test::writeBytes(file, "[江西时时彩]\r\n250120001  123  2025-01-20\r\n../../x  456  2025-01-20\r\n"
+                               "250120002  12a  2025-01-20\r\n250120003  789  2025-01-20\r\n");
+    EXPECT_EQ(run({"draws", "import", file.string()}).out,
+              "开奖记录导入完毕，本次共成功导入 2 条记录！\r\n另有 2 行期号或开奖结果格式不正确，未导入（第一处在第 3 行）。\n");
+}
+
 TEST_F(DrawCli, IssueOptionTakesTheHistoryOfTheDatabase) {
     add("250120001", "123", "2025-01-20 09:08:00");
     add("250120002", "456", "2025-01-20 09:18:00");
