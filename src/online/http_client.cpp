@@ -24,11 +24,23 @@ struct Transfer {
     std::string body;
     const TransferProgress& progress;
     const std::stop_token& stop;
+    std::int64_t maxBytes = 0;
+    bool tooLarge = false;
 };
 
 std::size_t receive(char* data, std::size_t size, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->body.append(data, size * count);
-    return size * count;
+    auto& t = *static_cast<Transfer*>(transfer);
+    const std::size_t n = size * count;
+    if (static_cast<std::int64_t>(t.body.size() + n) > t.maxBytes) {
+        t.tooLarge = true;
+        return 0;  // anything but n makes libcurl abort the transfer
+    }
+    t.body.append(data, n);
+    return n;
+}
+
+std::string megabytes(std::int64_t bytes) {
+    return std::to_string(bytes >> 20) + " MB";
 }
 
 int report(void* transfer, curl_off_t total, curl_off_t received, curl_off_t, curl_off_t) {
@@ -82,10 +94,11 @@ HttpClient::HttpClient(ProxySettings proxy, std::chrono::seconds connectTimeout)
     initialiseOnce();
 }
 
-Fetched HttpClient::get(const std::string& url, std::stop_token stop, const TransferProgress& progress) const {
+Fetched HttpClient::get(const std::string& url, std::stop_token stop, const TransferProgress& progress,
+                        TransferLimits limits) const {
     const Easy curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return {base::Status::failure("cannot start a transfer"), {}};
-    Transfer transfer{{}, progress, stop};
+    Transfer transfer{{}, progress, stop, limits.maxBytes};
     char error[CURL_ERROR_SIZE] = "";
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, url.c_str());
@@ -94,6 +107,8 @@ Fetched HttpClient::get(const std::string& url, std::stop_token stop, const Tran
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout_.count()));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(limits.maxTime.count()));
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &receive);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
@@ -103,6 +118,12 @@ Fetched HttpClient::get(const std::string& url, std::stop_token stop, const Tran
     applyProxy(c, proxy_);
     const CURLcode code = perform(c, stop);
     if (stop.stop_requested()) return {base::Status::failure(url + ": stopped"), {}};
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return {base::Status::failure(url + "：服务器返回的数据超过 " + megabytes(limits.maxBytes) + " 的上限，已停止接收"), {}};
+    }
+    if (code == CURLE_OPERATION_TIMEDOUT && limits.maxTime.count() > 0) {
+        return {base::Status::failure(url + "：服务器在 " + std::to_string(limits.maxTime.count()) + " 秒内没有传完数据，已停止接收"), {}};
+    }
     if (code != CURLE_OK) return {base::Status::failure(url + ": " + (*error ? error : curl_easy_strerror(code))), {}};
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
@@ -111,8 +132,8 @@ Fetched HttpClient::get(const std::string& url, std::stop_token stop, const Tran
 }
 
 base::Status HttpClient::download(const std::string& url, const std::filesystem::path& file, std::stop_token stop,
-                                  const TransferProgress& progress) const {
-    Fetched fetched = get(url, std::move(stop), progress);
+                                  const TransferProgress& progress, TransferLimits limits) const {
+    Fetched fetched = get(url, std::move(stop), progress, limits);
     if (!fetched.status) return fetched.status;
     return base::writeFileAtomically(file, fetched.body);
 }

@@ -26,6 +26,10 @@ public:
             changed_.notify_all();
             if (const auto delay = delays_.find(request.path); delay != delays_.end())
                 changed_.wait_for(lock, delay->second, [this] { return closing_; });
+            if (const auto endless = endless_.find(request.path); endless != endless_.end()) {
+                streamWithoutEnd(response, endless->second);
+                return;
+            }
             const auto found = documents_.find(request.path);
             if (found == documents_.end()) {
                 response.status = 404;
@@ -70,6 +74,13 @@ public:
         delays_[path] = delay;
     }
 
+    // Answers `path` with `chunk` after `chunk`, one every `interval`, until the
+    // client gives up or the server closes.
+    void serveWithoutEnd(const std::string& path, std::string chunk, std::chrono::milliseconds interval) {
+        const std::lock_guard lock(mutex_);
+        endless_[path] = {std::move(chunk), interval};
+    }
+
     std::vector<std::string> requested() const {
         const std::lock_guard lock(mutex_);
         return requested_;
@@ -81,6 +92,20 @@ public:
     }
 
 private:
+    struct Endless {
+        std::string chunk;
+        std::chrono::milliseconds interval;
+    };
+
+    void streamWithoutEnd(httplib::Response& response, Endless endless) {
+        response.set_chunked_content_provider("application/octet-stream", [this, endless](size_t, httplib::DataSink& sink) {
+            std::unique_lock lock(mutex_);
+            if (changed_.wait_for(lock, endless.interval, [this] { return closing_; })) return false;
+            lock.unlock();
+            return sink.write(endless.chunk.data(), endless.chunk.size());
+        });
+    }
+
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
@@ -89,6 +114,7 @@ private:
     bool closing_ = false;
     std::map<std::string, std::string> documents_;
     std::map<std::string, std::chrono::milliseconds> delays_;
+    std::map<std::string, Endless> endless_;
     std::vector<std::string> requested_;
 };
 

@@ -26,6 +26,31 @@ TEST(HttpClient, GetsDocumentsAndFailsOnMissingOnes) {
     EXPECT_NE(missing.status.message().find("404"), std::string::npos);
 }
 
+// A server answering too much or without end is cut off with a message, not
+// taken whole into memory or waited for.
+TEST(HttpClient, TooMuchOrEndlessAnswersEndWithAMessage) {
+    test::FeedServer server;
+    server.serve("/big.xml", std::string(50 << 20, 'x'));
+    server.serveWithoutEnd("/endless.xml", std::string(64 << 10, 'y'), std::chrono::milliseconds(0));
+    server.serveWithoutEnd("/trickle.xml", "z", std::chrono::milliseconds(200));
+    const HttpClient client(kDirect);
+    const struct {
+        const char* path;
+        TransferLimits limits;
+        const char* says;
+    } cases[] = {
+        {"big.xml", kTextLimits, "超过 4 MB 的上限"},
+        {"endless.xml", kTextLimits, "超过 4 MB 的上限"},
+        {"trickle.xml", TransferLimits{4 << 20, std::chrono::seconds(1)}, "1 秒内没有传完"},
+    };
+    for (const auto& c : cases) {
+        const Fetched fetched = client.get(server.base() + c.path, {}, {}, c.limits);
+        ASSERT_FALSE(fetched.status) << c.path;
+        EXPECT_NE(fetched.status.message().find(c.says), std::string::npos) << fetched.status.message();
+        EXPECT_TRUE(fetched.body.empty()) << c.path;
+    }
+}
+
 TEST(HttpClient, DownloadReplacesTheFileOnlyWhenItArrived) {
     test::FeedServer server;
     const std::string body(100000, 'x');
