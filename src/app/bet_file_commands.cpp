@@ -2,6 +2,8 @@
 
 #include <variant>
 
+#include "base/excerpt.h"
+#include "base/text_file.h"
 #include "core/bets/bet_file.h"
 
 namespace cf::app {
@@ -17,7 +19,6 @@ constexpr std::string_view kResultSaved = "投注结果保存成功！";
 constexpr std::string_view kResultSaveFailed = "对不起，投注结果保存失败！";
 constexpr std::string_view kLoaded = "文件导入成功。";
 constexpr std::string_view kLoadFailed = "文件导入失败。";
-constexpr std::size_t kShownLineLength = 30;  // characters of a skipped line shown to the user
 
 // A result saved under a name holding ".Txt" takes the tagged form.
 base::Status saveResult(const bets::TChipIn& chip, const std::filesystem::path& file) {
@@ -25,26 +26,16 @@ base::Status saveResult(const bets::TChipIn& chip, const std::filesystem::path& 
     return chip.result().Save(file, betResultTrailer(chip));
 }
 
-// At most kShownLineLength characters of a line, cut between characters,
-// control characters (of a binary file) shown as "?".
-std::string shownLine(const std::string& line) {
-    std::string shown;
-    std::size_t characters = 0;
-    for (char c : line) {
-        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (starts && characters++ == kShownLineLength) return "“" + shown + "…”";
-        shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    }
-    return "“" + shown + "”";
-}
-
 std::string skippedLines(const bets::BetLines& read) {
     return std::to_string(read.skipped) + " 行无法识别，第一处在第 " + std::to_string(read.firstSkippedNumber) +
-           " 行：" + shownLine(read.firstSkipped);
+           " 行：“" + base::excerpt(read.firstSkipped) + "”";
 }
 
 // The bets of the file, or the message saying why none are taken.
 std::variant<bets::BetLines, std::string> readResultFile(const std::filesystem::path& file) {
+    if (auto size = base::checkFileSize(file, base::kUserFileLimit); !size) {
+        return std::string(kLoadFailed) + "\r\n" + size.message();
+    }
     auto read = bets::readBetResultFile(file);
     if (!read) return std::string(kLoadFailed) + "\r\n文件“" + file.string() + "”无法读取。";
     if (read->bets.empty() && read->skipped > 0) {

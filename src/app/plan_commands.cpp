@@ -4,7 +4,9 @@
 
 #include <functional>
 
+#include "base/excerpt.h"
 #include "base/ini_sections.h"
+#include "base/text_file.h"
 
 namespace cf::app {
 
@@ -41,6 +43,7 @@ base::Status readExisting(const std::filesystem::path& file, const std::vector<b
                           Read read) {
     if (!std::filesystem::exists(file)) return base::Status::failure("文件不存在。");
     try {
+        if (auto size = base::checkFileSize(file, base::kUserFileLimit); !size) return size;
         const base::TExtIniFile ini(file);
         if (auto usable = base::requireSections(ini, sections); !usable) return usable;
         read(ini);
@@ -60,7 +63,7 @@ void reportUnreadableConditions(Dialogs& dialogs, const filters::TFilterFactory3
     const auto unreadable = factory.unreadableConditions();
     if (unreadable.empty()) return;
     std::string text = "以下过滤条件无法识别，请检查：";
-    for (const auto& condition : unreadable) text += "\r\n" + condition.filter + "：" + condition.line;
+    for (const auto& condition : unreadable) text += "\r\n" + condition.filter + "：" + base::excerpt(condition.line, 60);
     dialogs.warning(text);
 }
 

@@ -1,5 +1,7 @@
 #include "base/text_file.h"
 
+#include <fmt/format.h>
+
 #include "base/atomic_file.h"
 #include "base/gbk.h"
 
@@ -71,6 +73,14 @@ std::string joinLines(const std::vector<std::string>& lines, std::string_view se
         out += lines[i];
     }
     return out;
+}
+
+Status checkFileSize(const std::filesystem::path& file, std::uintmax_t maxBytes) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec || size <= maxBytes) return Status::success();
+    auto mb = [](std::uintmax_t bytes) { return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (1 << 20)); };
+    return Status::failure("文件“" + file.string() + "”过大（" + mb(size) + "），超过 " + mb(maxBytes) + " 的上限。");
 }
 
 }  // namespace cf::base

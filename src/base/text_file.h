@@ -1,6 +1,7 @@
 #pragma once
 // The system's text files: GBK with CR LF line ends on disk, UTF-8 in memory.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,13 @@ namespace cf::base {
 
 // The whole file as UTF-8, line ends as they are; nothing when unreadable.
 std::optional<std::string> readTextFile(const std::filesystem::path& file);
+
+// The user's own files (bet results, settings, plans) are kilobytes; one
+// larger than this is refused before it is read.
+inline constexpr std::uintmax_t kUserFileLimit = 4 << 20;
+// Ok when the file is at most `maxBytes` long (or cannot be sized: reading
+// it then says what is wrong); otherwise the message names it and its size.
+Status checkFileSize(const std::filesystem::path& file, std::uintmax_t maxBytes);
 
 // Writes `text` as GBK, every line end made CR LF; atomic.
 Status writeTextFile(const std::filesystem::path& file, std::string_view text);

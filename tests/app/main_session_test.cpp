@@ -245,6 +245,35 @@ TEST_F(MainSessionTest, TheUserFolderIsCreatedOrTheHomeTakesItsPlace) {
     EXPECT_EQ(usableUserFolder(dir_.path() / "a file" / "user", "/home/someone"), "/home/someone");
 }
 
+// Files no user would mean: a clear, short message at once, and the set and
+// filters the user had stay.
+TEST_F(MainSessionTest, HugeOrBrokenFilesAreRefusedAndChangeNothing) {
+    auto session = startSession();
+    session->selections = {"1", "2", "3"};
+    ASSERT_TRUE(session->bet());
+    session->panel().common.rows[0] = {true, "10", "17", false};
+
+    const auto big = dir_.path() / "big.3dc";
+    std::string bytes(10 << 20, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 2654435761u >> 13);
+    test::writeBytes(big, bytes);
+    dialogs_.files.push_back(FileDialogAnswer{big, 0});
+    dialogs_.shown.clear();
+    EXPECT_FALSE(session->loadBetResult());
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_NE(dialogs_.shown[0].text.find("过大（10.0 MB）"), std::string::npos) << dialogs_.shown[0].text;
+    EXPECT_EQ(session->chip().result().codes(), (bets::CodeList{"123"}));
+
+    const auto longLine = dir_.path() / "long.3dp";
+    test::writeBytes(longLine, "[投注信息]\r\n投注单价=2\r\n[投注号码]\r\n第一位(百)=1\r\n[投注类型]\r\n类型=0\r\n[过滤]\r\n"
+                               "常规过滤=和数值:" + std::string(1 << 20, 'x') + "\r\n[容错]\r\n总容错=N\r\n");
+    dialogs_.files.push_back(FileDialogAnswer{longLine, 0});
+    dialogs_.shown.clear();
+    session->loadPlan();
+    ASSERT_FALSE(dialogs_.shown.empty());
+    for (const auto& shown : dialogs_.shown) EXPECT_LT(shown.text.size(), 400u) << shown.text.substr(0, 400);
+}
+
 TEST_F(MainSessionTest, TheReloadOptionCanBeOff) {
     auto session = startSession();
     session->selections = {"1", "2", "3"};

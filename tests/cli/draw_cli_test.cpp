@@ -88,10 +88,12 @@ TEST_F(DrawCli, MalformedDrawsAreRefusedWithTheirLine) {
     EXPECT_EQ(run({"draws", "list"}).out, "");
 
     const auto file = home_ / "records.txt";
+    using namespace std::string_literals;
     cf::test::writeBytes(file, "[江西时时彩]\r\n250120001  123  2025-01-20\r\n../../x  456  2025-01-20\r\n"
-                               "250120002  12a  2025-01-20\r\n250120003  789  2025-01-20\r\n");
+                               "250120002  12a  2025-01-20\r\n250120003  789  2025-01-20\r\n"
+                               "2501200\0""04  1\0""2  2025-01-20\r\n\xff\xfe\x81  \x80\x80  2025-01-20\r\n"s);
     EXPECT_EQ(run({"draws", "import", file.string()}).out,
-              "开奖记录导入完毕，本次共成功导入 2 条记录！\r\n另有 2 行期号或开奖结果格式不正确，未导入（第一处在第 3 行）。\n");
+              "开奖记录导入完毕，本次共成功导入 2 条记录！\r\n另有 4 行期号或开奖结果格式不正确，未导入（第一处在第 3 行）。\n");
 }
 
 TEST_F(DrawCli, IssueOptionTakesTheHistoryOfTheDatabase) {

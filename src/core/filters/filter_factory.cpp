@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "base/excerpt.h"
 #include "base/ext_ini_file.h"
 #include "base/text_file.h"
 #include "core/filters/comm_filter.h"
@@ -28,7 +29,7 @@ bool safeFileNamePart(std::string_view name) {
 
 std::string invalidFilterQuestion(const TFilter& filter) {
     std::string question = filter.Name + " 过滤条件设置错误，忽略并继续吗？";
-    if (!filter.UnreadableLine.empty()) question += "\r\n无法识别的条件：" + filter.UnreadableLine;
+    if (!filter.UnreadableLine.empty()) question += "\r\n无法识别的条件：" + base::excerpt(filter.UnreadableLine, 60);
     return question;
 }
 
