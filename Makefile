@@ -1,8 +1,8 @@
 # Entry points: `make run` builds and starts codefilter, `make test` builds and
 # runs every test, `make bench` runs the benchmarks, `make test-sanitize` runs
-# every test built with AddressSanitizer and UndefinedBehaviorSanitizer, `make fuzz`
-# runs each fuzz target for FUZZ_SECONDS. Each installs what is missing first
-# (scripts/install-deps).
+# the unit and command-line tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, `make fuzz` runs each fuzz target for
+# FUZZ_SECONDS. Each installs what is missing first (scripts/install-deps).
 
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
@@ -39,8 +39,7 @@ test: build
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 # Within CI's time there is room for the unit and command-line tests only;
 # SANITIZE_UI=1 adds the widget tests (and the whole Qt layer to build).
