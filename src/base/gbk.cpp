@@ -45,12 +45,21 @@ private:
     iconv_t cd_;
 };
 
-// Length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
-size_t utf8Length(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
+// The euro sign: the code page of the system's files (CP936) has it as the
+// single byte 0x80, which GB18030 has no use for; GB18030 writes A2 E3.
+constexpr std::string_view kEuroUtf8 = "\xE2\x82\xAC";
+constexpr char kEuroGbk = '\x80';
+
+// Bytes to skip at an unconvertible start of UTF-8: a whole well-formed
+// sequence (a character GB18030 lacks becomes one "?"), else one byte.
+size_t unconvertibleLength(std::string_view utf8) {
+    const auto lead = static_cast<unsigned char>(utf8.front());
+    const size_t len = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (len > utf8.size()) return 1;
+    for (size_t i = 1; i < len; ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) return 1;
+    }
+    return len;
 }
 
 }  // namespace
@@ -60,25 +69,29 @@ std::string gbkToUtf8(std::string_view gbk) {
     std::string out;
     out.reserve(gbk.size() * 3 / 2);
     while (!conv.convert(gbk, out)) {
-        out += "\xEF\xBF\xBD";
+        out += gbk.front() == kEuroGbk ? kEuroUtf8 : std::string_view("\xEF\xBF\xBD");
         gbk.remove_prefix(1);
     }
     return out;
 }
 
+// GB18030 writes every character GBK has as GBK does, but the euro sign, and
+// the others in its own four-byte form; the GBK converter alone would drop
+// some characters (U+E0000 to U+E007F) without a word.
 std::string utf8ToGbk(std::string_view utf8) {
-    Converter gbk("GBK", "UTF-8");
-    Converter wide("GB18030", "UTF-8");
+    Converter conv("GB18030", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
-    while (!gbk.convert(utf8, out)) {
-        size_t len = std::min(utf8Length(static_cast<unsigned char>(utf8.front())), utf8.size());
-        std::string_view one = utf8.substr(0, len);
-        if (!wide.convert(one, out)) {
+    while (!utf8.empty()) {
+        std::string_view part = utf8.substr(0, utf8.find(kEuroUtf8));
+        utf8.remove_prefix(part.size());
+        while (!conv.convert(part, out)) {
             out += '?';
-            len = 1;
+            part.remove_prefix(unconvertibleLength(part));
         }
-        utf8.remove_prefix(len);
+        if (utf8.empty()) break;
+        out += kEuroGbk;
+        utf8.remove_prefix(kEuroUtf8.size());
     }
     return out;
 }

@@ -30,6 +30,26 @@ TEST(Gbk, KeepsCharactersGbkLacksAndNeverFailsOnBadBytes) {
     EXPECT_EQ(gbkToUtf8("a\xFF"), "a\xEF\xBF\xBD");
 }
 
+// Found by fuzzing: the euro sign was written as CP936's 0x80, which the
+// reader did not know, and U+E0000 to U+E007F vanished on writing.
+TEST(Gbk, RoundTripsWhatTheGbkConverterAloneLost) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string gbk;
+    };
+    const Case cases[] = {
+        {"euro sign in CP936 form", "价€1", "\xBC\xDB\x80" "1"},
+        {"tag character in GB18030 form", "a\xF3\xA0\x80\x81" "b", "a\xD3" "6\x95" "9b"},
+        {"private use without a GB18030 form", "x\xEE\x9E\x8Dy", "x?y"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8ToGbk(c.text), c.gbk) << c.name;
+        if (c.gbk.find('?') == std::string::npos) EXPECT_EQ(gbkToUtf8(c.gbk), c.text) << c.name;
+    }
+    EXPECT_EQ(gbkToUtf8("\xA2\xE3"), "€");  // GB18030's own form reads too
+}
+
 TEST(TextFile, WritesGbkLinesWithCrLfAndReadsThemBack) {
     TempDir dir;
     ASSERT_TRUE(writeTextLines(dir / "a.txt", {"[过滤]", "", "k=v"}));
