@@ -57,9 +57,16 @@ void checkBetLists(const std::string& bytes) {
     }
 }
 
+// A file without the settings sections is refused and leaves the settings as
+// they were; one that loads saves and loads back the same.
 void checkSettings(const std::filesystem::path& file) {
     bets::TChipIn chip(workingFiles(), "2024-01-01");
-    FUZZ_CHECK(chip.LoadSettings(file).ok());
+    if (!chip.LoadSettings(file).ok()) {
+        const bets::TChipIn untouched(workingFiles(), "2024-01-01");
+        FUZZ_CHECK(chip.issue == untouched.issue && chip.unitPrice == untouched.unitPrice);
+        FUZZ_CHECK(chip.selections() == untouched.selections() && chip.playType == untouched.playType);
+        return;
+    }
     const auto copy = scratch() / "copy.ssc";
     FUZZ_CHECK(chip.SaveSettings(copy).ok());
     bets::TChipIn again(workingFiles(), "2024-01-01");
