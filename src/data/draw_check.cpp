@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/digits.h"
 #include "core/number/code.h"
 
 namespace cf::data {
 
 std::optional<base::DateTime> issueDay(std::string_view issue) {
-    const bool digits = std::all_of(issue.begin(), issue.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!digits || (issue.size() != 8 && issue.size() != 9) || issue.front() == '0') return std::nullopt;
+    if (!base::allDigits(issue) || (issue.size() != 8 && issue.size() != 9) || issue.front() == '0') return std::nullopt;
     const std::string day = std::string(9 - issue.size(), '0') + std::string(issue.substr(0, issue.size() - 3));
     return base::parseDate("20" + day.substr(0, 2) + "-" + day.substr(2, 2) + "-" + day.substr(4, 2));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/digits.h"
+
 namespace cf::data {
 
 namespace {
@@ -12,9 +14,7 @@ std::string withoutDashes(std::string_view text) {
     return kept;
 }
 
-bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+using base::allDigits;
 
 }  // namespace
 

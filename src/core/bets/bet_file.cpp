@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/digits.h"
 #include "base/text_file.h"
 #include "base/text_split.h"
 #include "base/trim.h"
@@ -25,13 +26,8 @@ bool readsAsLines(const std::filesystem::path& file) {
     return std::find(exact.begin(), exact.end(), ext) != exact.end() || lowerAscii(ext) == ".txt";
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isDigit);
-}
+using base::allDigits;
+using base::isDigit;
 
 // "3D|-,-," and three digits separated by ",".
 bool isTaggedLine(std::string_view line) {
@@ -44,7 +40,7 @@ bool isTaggedLine(std::string_view line) {
 bool isCompoundBet(std::string_view line) {
     const auto parts = base::splitAt(line, ',');
     return parts.size() == 3 && std::all_of(parts.begin(), parts.end(), [](const std::string& part) {
-               return !part.empty() && part.size() <= 10 && allDigits(part);
+               return part.size() <= 10 && allDigits(part);
            });
 }
 

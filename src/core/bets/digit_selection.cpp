@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/digits.h"
+
 namespace cf::bets {
 
 namespace {
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using base::isDigit;
 
 // The fixed digit sets of entries 5 to 16.
 constexpr std::array<std::string_view, 12> kClassSets = {"13579", "02468", "12357", "04689", "56789", "01234",

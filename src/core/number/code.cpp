@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "base/digits.h"
+
 namespace cf::number {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+using base::isDigit;
 
 // Shapes by characters, so that any text is answered without parsing.
 int equalPairs(std::string_view code) { return (code[0] == code[1]) + (code[1] == code[2]) + (code[0] == code[2]); }
