@@ -112,6 +112,7 @@ public:
     const std::filesystem::path& programFolder() const { return services_.folder.root(); }
     base::TExtIniFile& config() { return services_.config; }
     const Clock& clock() const { return services_.clock; }
+    Progress& progress() { return services_.progress; }
     // The values read at start and changed by the settings dialog.
     const ProgramSettings& programSettings() const { return settings_; }
     void setProgramSettings(const ProgramSettings& settings);

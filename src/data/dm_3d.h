@@ -5,6 +5,7 @@
 // (Issue < X); draws are ordered by start time, and by issue among draws that
 // share a start time. The file has no password: SQLite has none.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,12 @@ struct IssueKey {
 // "yyyy-mm-dd hh:nn:ss" of a date and time or a date alone (at midnight);
 // nothing for any other text.
 std::optional<std::string> canonicalStartTime(std::string_view text);
+
+// Called after each media row UpdateMediaMatches handles; false stops it.
+using MediaMatchStep = std::function<bool(int done, int total)>;
+
+// MediaMatchNum of a media that has no row for the issue.
+inline constexpr int kNoMediaRow = -10;
 
 // A result for display: its first three characters separated by blanks.
 std::string formatResult(std::string_view result);
@@ -99,6 +106,18 @@ public:
     // --- the code-count table ---
     std::vector<std::string> CodeCountValues(std::string_view item) const;  // stored order
     std::optional<int> CodeCountOf(std::string_view item, std::string_view value) const;
+
+    // --- the media recommendation table FL_MediaCommend ---
+    // The media names of the current game, once each.
+    std::vector<std::string> MediaNames() const;
+    // Adds or replaces the row of (id, issue, name); true when it was stored.
+    bool SaveMedia(std::string_view name, std::string_view issue, int straightCount, int id, std::string_view media);
+    // Stores MatchNum, the grouped pattern count of the drawn result on the
+    // media, in every row of game `id` whose issue is drawn; rows of undrawn
+    // issues keep theirs. False when a row could not be read or stored.
+    bool UpdateMediaMatches(int id, const MediaMatchStep& step);
+    // The stored MatchNum of the current game's row; kNoMediaRow without one.
+    int MediaMatchNum(std::string_view issue, std::string_view name) const;
 
     // --- generic ---
     bool ExecCommand(Sql sql, const SqlParams& params = {}) { return ExecStatement(sql, params); }

@@ -1,14 +1,21 @@
 #pragma once
 // What an editing dialog reads besides the settings it edits: the selected
 // issue with its reference result and history, the user's message boxes,
-// the configuration (the file dialogs remember their type there) and the
-// program folder (help pages).
+// the configuration (the file dialogs remember their type there), the
+// program folder (help pages), the user folder (imports start there), and
+// the draw database with the progress window (the media table), which a
+// dialog opened without them does without.
 
 #include <filesystem>
 
 #include "app/dialogs.h"
+#include "app/progress.h"
 #include "base/ext_ini_file.h"
 #include "core/number/indicator_context.h"
+
+namespace cf::data {
+class Tdm3D;
+}
 
 namespace cf::app {
 
@@ -17,6 +24,9 @@ struct FilterDialogContext {
     Dialogs& dialogs;
     base::TExtIniFile& config;
     std::filesystem::path programFolder;
+    std::filesystem::path userFolder = {};
+    data::Tdm3D* database = nullptr;
+    Progress* progress = nullptr;
 };
 
 }  // namespace cf::app
