@@ -9,7 +9,8 @@ namespace {
 const std::vector<FilterDialogEntry>& allDialogs() {
     static const std::vector<FilterDialogEntry> all = [] {
         std::vector<FilterDialogEntry> list;
-        for (auto family : {valueFilterDialogs, patternFilterDialogs, historyFilterDialogs, combinationFilterDialogs})
+        for (auto family : {valueFilterDialogs, patternFilterDialogs, historyFilterDialogs, combinationFilterDialogs,
+                            mediaFilterDialogs})
             for (FilterDialogEntry& entry : family()) list.push_back(std::move(entry));
         return list;
     }();

@@ -27,6 +27,7 @@ std::vector<FilterDialogEntry> valueFilterDialogs();
 std::vector<FilterDialogEntry> patternFilterDialogs();
 std::vector<FilterDialogEntry> historyFilterDialogs();
 std::vector<FilterDialogEntry> combinationFilterDialogs();
+std::vector<FilterDialogEntry> mediaFilterDialogs();
 
 // Nothing for a name without a dialog of its own.
 std::unique_ptr<TfrmFltBase> createFilterDialog(std::string_view name, const app::FilterDialogContext& context,
