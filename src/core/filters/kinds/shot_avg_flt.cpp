@@ -1,0 +1,57 @@
+#include "core/filters/kinds/shot_avg_flt.h"
+
+#include "core/filters/kinds/media_text.h"
+
+namespace cf::filters {
+
+namespace {
+
+bool readRange(std::string_view line, std::int64_t& min, std::int64_t& max) {
+    const auto dash = line.find('-');
+    const auto low = readTenThousandths(line.substr(0, dash));
+    const auto high = readTenThousandths(line.substr(dash + 1, 1000));
+    if (!low || !high) return false;
+    min = *low;
+    max = *high;
+    return true;
+}
+
+}  // namespace
+
+TShotAvgFlt::TShotAvgFlt() : MediaFilter("平均命中") {}
+
+bool TShotAvgFlt::ParseSettings(const FilterContext&) {
+    media_.clear();
+    AvgMin = 0;
+    AvgMax = 0;
+    if (!readHeader()) return false;
+    // A first line with "-" is the range; without one it is a media text.
+    if (Lines.front().find('-') != std::string::npos) {
+        if (!readRange(Lines.front(), AvgMin, AvgMax)) return unreadable(Lines.front());
+        Lines.erase(Lines.begin());
+    }
+    for (const auto& line : Lines) media_.emplace_back(line);
+    return !media_.empty();
+}
+
+std::int64_t TShotAvgFlt::averageHits(std::string_view code) const {
+    if (media_.empty()) return 0;
+    const number::MediaCode c(code);
+    std::int64_t sum = 0;
+    for (const auto& m : media_) sum += m.of(c);
+    const auto count = static_cast<std::int64_t>(media_.size());
+    return divideHalfEven(divideHalfEven(sum * 10000, count), 100) * 100;
+}
+
+int TShotAvgFlt::CountFailures(std::string_view code) const {
+    return !media_.empty() && fails(averageHits(code)) ? 1 : 0;
+}
+
+void TShotAvgFlt::DebugCheck(std::string_view code, bool showAll, TDebugResult& result) const {
+    if (media_.empty()) return;
+    const std::int64_t average = averageHits(code);
+    result.add("媒体数据（略）:" + tenThousandthsText(AvgMin) + "-" + tenThousandthsText(AvgMax),
+               tenThousandthsText(average), fails(average) ? kJudgeFail : kJudgePass, showAll);
+}
+
+}  // namespace cf::filters
