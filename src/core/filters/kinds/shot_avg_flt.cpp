@@ -30,21 +30,56 @@ bool TShotAvgFlt::ParseSettings(const FilterContext&) {
         if (!readRange(Lines.front(), AvgMin, AvgMax)) return unreadable(Lines.front());
         Lines.erase(Lines.begin());
     }
-    for (const auto& line : Lines) media_.emplace_back(line);
+    std::int64_t mostHits = 0;  // no text hits a media more often than it has characters
+    for (const auto& line : Lines) {
+        media_.emplace_back(line);
+        mostHits += static_cast<std::int64_t>(line.size());
+    }
+    findPassingSums(mostHits);
     return !media_.empty();
 }
 
-std::int64_t TShotAvgFlt::averageHits(std::string_view code) const {
+// The average grows with the sum, so the sums that pass are the run between
+// the first reaching the minimum and the last not beyond the maximum.
+void TShotAvgFlt::findPassingSums(std::int64_t mostHits) {
+    const auto firstSum = [mostHits](auto reached) {
+        std::int64_t low = 0;
+        std::int64_t high = mostHits + 1;
+        while (low < high) {
+            const std::int64_t middle = low + (high - low) / 2;
+            if (reached(middle)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    passingSums_.min = firstSum([this](std::int64_t sum) { return averageOf(sum) >= AvgMin; });
+    passingSums_.max = firstSum([this](std::int64_t sum) { return averageOf(sum) > AvgMax; }) - 1;
+}
+
+std::int64_t TShotAvgFlt::averageOf(std::int64_t sum) const {
     if (media_.empty()) return 0;
-    const number::MediaCode c(code);
-    std::int64_t sum = 0;
-    for (const auto& m : media_) sum += m.of(c);
     const auto count = static_cast<std::int64_t>(media_.size());
     return divideHalfEven(divideHalfEven(sum * 10000, count), 100) * 100;
 }
 
+std::int64_t TShotAvgFlt::sumOfHits(std::string_view code) const {
+    const number::MediaCode c(code);
+    std::int64_t sum = 0;
+    for (const auto& m : media_) sum += m.of(c);
+    return sum;
+}
+
+std::int64_t TShotAvgFlt::averageHits(std::string_view code) const {
+    return averageOf(sumOfHits(code));
+}
+
 int TShotAvgFlt::CountFailures(std::string_view code) const {
-    return !media_.empty() && fails(averageHits(code)) ? 1 : 0;
+    if (media_.empty()) return 0;
+    const std::int64_t sum = sumOfHits(code);
+    return sum < passingSums_.min || sum > passingSums_.max ? 1 : 0;
 }
 
 void TShotAvgFlt::DebugCheck(std::string_view code, bool showAll, TDebugResult& result) const {

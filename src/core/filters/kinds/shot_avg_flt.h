@@ -36,8 +36,17 @@ public:
 
 private:
     bool fails(std::int64_t average) const { return average < AvgMin || average > AvgMax; }
+    std::int64_t sumOfHits(std::string_view code) const;
+    // The rounded average of a sum of hits over the media.
+    std::int64_t averageOf(std::int64_t sum) const;
+    void findPassingSums(std::int64_t mostHits);
 
     std::vector<number::MediaHits> media_;
+    // The sums of hits that pass; min above max when none does.
+    struct {
+        std::int64_t min = 0;
+        std::int64_t max = -1;
+    } passingSums_;
 };
 
 }  // namespace cf::filters

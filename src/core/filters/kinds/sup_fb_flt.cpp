@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "core/filters/settings_text.h"
 
 namespace cf::filters {
@@ -64,9 +66,19 @@ std::optional<TSupFBSet> readLine(std::string_view line) {
 // count a media hit three times at one position as hit at all three.
 HitClassCounts countClasses(const TSupFBSet& set, const number::MediaCode& code) {
     HitClassCounts counts{};
+    if (set.media.size() < 0x10000) {
+        // Four 16-bit counters in one register: no store per media.
+        std::uint64_t packed = 0;
+        for (const auto& m : set.media) {
+            const auto hits = static_cast<unsigned>(m.of(code));
+            packed += hits <= 3 ? std::uint64_t{1} << (16 * hits) : 0;
+        }
+        for (std::size_t n = 0; n < 4; ++n) counts[n] = static_cast<int>(packed >> (16 * n) & 0xFFFF);
+        return counts;
+    }
     for (const auto& m : set.media) {
-        const int hits = m.of(code);
-        if (hits >= 0 && hits <= 3) ++counts[static_cast<std::size_t>(hits)];
+        const auto hits = static_cast<unsigned>(m.of(code));
+        if (hits <= 3) ++counts[hits];
     }
     return counts;
 }

@@ -96,6 +96,8 @@ TEST(ShotAvgFlt, AverageHitsRoundedToTwoDecimals) {
                                    {eighths.c_str(), "123", 0},  // 0.125: the tie goes to the even 0.12
                                    {"0.38-0.38;111;999;999;999;999;999;999;999", "111", 0},  // 0.375 to 0.38
                                    {"E|0-1;S|0-1;0.35-0.85;0123,456,789;147", "147", 1},
+                                   {"1-1;0123,456,789", "100", 0},    // both ends belong to the range
+                                   {"1.5-1;0123,456,789", "100", 1},  // a minimum above the maximum
                                    {"0123,456,789", "900", 0},  // no range line: 0-0, and the line is a media
                                    {"0123,456,789", "147", 1},
                                });
@@ -203,6 +205,39 @@ TEST(IntersectionFlt, CoveredCodesAreRemovedOrKept) {
     EXPECT_EQ(shown(rows("交集滤除", "123", "123")[0]), std::make_tuple("(略)......", "存在", int(kJudgeFail)));
     expectUnreadable("交集滤除", {"", "E|0-1", "E|0-1;S|0-1"});
     expectUnreadable("交集保留", {"", "E|0-1;S|0-1"});
+}
+
+// For every code the count agrees with the failing check rows (a count of
+// 999999 with a super-failing row).
+TEST(MediaKinds, CheckRowsAgreeWithTheCountForEveryCode) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"超级媒体", "K|0123,456,789:0-2:0-3;D|147,258,369:1-1:1-2;K|1*3:2-3:0-3"},
+        {"平均命中", "0.35-0.85;0123,456,789;147;258,369,147"},
+        {"平均命中", "0.12-0.38;100;111;999;999;999;999;999;999"},
+        {"平均命中", "1-1.5;0123,456,789;147"},
+        {"超级分布", kTwoMedia + "M0:0-0+0-1/M3:0-0+0-1/|;" + kTwoMedia + "M1:1-1+0-2/M2:0-0+0-1/|E:0-1S:0-0"},
+        {"超级对比", "E|0-9;;A|0123,456,789-B|147,258,369:-1~1|-2~2;A|147-B|1*3:0~0|-1~1"},
+        {"交集滤除", "0123,456,789;1*3"},
+        {"交集保留", "0123,456,789;1*3"},
+    };
+    for (const auto& [name, settings] : cases) {
+        const auto p = prepare(name, settings);
+        ASSERT_TRUE(p.ok) << name << " " << settings;
+        int failing = 0;
+        for (const auto& code : number::allCodes()) {
+            TDebugResult r;
+            p.filter->DebugCheck(code, false, r);
+            const int count = p.filter->CountFailures(code);
+            if (count == kRemove) {
+                EXPECT_GT(r.SupErrCount, 0) << name << " " << code;
+            } else {
+                ASSERT_EQ(count, r.ErrCount) << name << " " << settings << " " << code;
+            }
+            failing += count > 0 ? 1 : 0;
+        }
+        EXPECT_GT(failing, 0) << name << " " << settings;
+        EXPECT_LT(failing, 1000) << name << " " << settings;
+    }
 }
 
 }  // namespace
