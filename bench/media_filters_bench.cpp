@@ -1,6 +1,7 @@
 // A filtering run over all 1000 codes with the common filter and the six
-// media kinds ticked, each with ten media (超级分布: ten lines of ten media,
-// all four count rows), preparation included. Every filter counts toward a
+// media kinds ticked, each with ten media (超级媒体, 超级对比 and the 交集
+// kinds: ten lines; 超级分布: one line of ten media with all four count
+// rows), preparation included. Every filter counts toward a
 // wide total tolerance, so no code is settled early and every filter judges
 // every code.
 
@@ -35,18 +36,16 @@ std::vector<std::pair<std::string, std::string>> mediaFilters() {
     const auto media = tenMedia();
     std::string supMedia = "E|0-10;S|0-10";
     std::string shotAvg = "0.35-0.85";
-    std::string supFB;
+    std::string supFB = "TJ:";
     std::string mediaTable;
     std::string supMComp;
     std::string intersection;
-    std::string allMedia = "TJ:";
-    for (const auto& m : media) allMedia += m + "/";
     for (std::size_t i = 0; i < media.size(); ++i) {
         const auto& m = media[i];
         const auto& next = media[(i + 1) % media.size()];
         supMedia += std::string(i % 2 ? ";D|" : ";K|") + m + ":0-2:0-3";
         shotAvg += ";" + m;
-        supFB += (i ? ";" : "") + allMedia + "|M0:0-5+0-9/M1:0-5+0-9/M2:0-5+0-9/M3:0-1+0-2/|E:0-1";
+        supFB += m + "/";
         mediaTable += (i ? "\\M" : "M") + std::to_string(i) + "|" + m;
         supMComp += ";A|" + m + "-B|" + next + ":-1~1|-2~2";
         intersection += (i ? ";" : "") + m;
@@ -57,7 +56,7 @@ std::vector<std::pair<std::string, std::string>> mediaFilters() {
         {"交集保留", intersection},
         {"超级媒体", supMedia},
         {"平均命中", shotAvg},
-        {"超级分布", "E|0-10;" + supFB},
+        {"超级分布", "E|0-1;" + supFB + "|M0:0-5+0-9/M1:0-5+0-9/M2:0-5+0-9/M3:0-1+0-2/|E:0-1"},
     };
 }
 
