@@ -9,6 +9,7 @@
 #include "core/filters/kinds/data_type_flt.h"
 #include "core/filters/kinds/his_count_ex_flt.h"
 #include "core/filters/kinds/his_kj_flt.h"
+#include "core/filters/kinds/intersection_flt.h"
 #include "core/filters/kinds/inherit_flt.h"
 #include "core/filters/kinds/item_del_flt.h"
 #include "core/filters/kinds/lu012_flt.h"
@@ -17,10 +18,14 @@
 #include "core/filters/kinds/near_flt.h"
 #include "core/filters/kinds/odd_even_flt.h"
 #include "core/filters/kinds/scale_flt.h"
+#include "core/filters/kinds/shot_avg_flt.h"
 #include "core/filters/kinds/shot_num_flt.h"
 #include "core/filters/kinds/sub_flt.h"
 #include "core/filters/kinds/sum_end_flt.h"
 #include "core/filters/kinds/sum_flt.h"
+#include "core/filters/kinds/sup_fb_flt.h"
+#include "core/filters/kinds/sup_mcomp_flt.h"
+#include "core/filters/kinds/sup_media_flt.h"
 #include "core/filters/kinds/swing_flt.h"
 #include "core/filters/kinds/two_code_flt.h"
 #include "core/filters/kinds/xd_big_small_flt.h"
@@ -45,9 +50,9 @@ const std::vector<FilterKind>& filterKinds() {
         {"个数过滤", make<TCountFlt>},
         {"常用指标", make<TSumFlt>},
         {"差值组合", make<TSubFlt>},
-        {"超级媒体", nullptr},
+        {"超级媒体", make<TSupMediaFlt>},
         {"奇偶过滤", make<TOddEvenFlt>},
-        {"平均命中", nullptr},
+        {"平均命中", make<TShotAvgFlt>},
         {"邻期组合", make<TNearFlt>},
         {"振幅过滤", make<TSwingFlt>},
         {"合值组合", make<TSumEndFlt>},
@@ -58,18 +63,18 @@ const std::vector<FilterKind>& filterKinds() {
         {"遗漏总值", make<TMissSumFlt>},
         {"比例过滤", make<TScaleFlt>},
         {"余数过滤", make<TModFlt>},
-        {"超级分布", nullptr},
+        {"超级分布", make<TSupFBFlt>},
         {"数据类型", make<TDataTypeFlt>},
         {"单值排除", make<TItemDelFlt>},
         {"加胆过滤", make<TAddDanFlt>},
         {"特征过滤", make<TCodeCharactFlt>},
         {"历史个数", make<THisCountExFlt>},
         {"历史开奖", make<THisKjFlt>},
-        {"交集滤除", nullptr},
-        {"交集保留", nullptr},
+        {"交集滤除", make<TIntersectionExFlt>},
+        {"交集保留", make<TIntersectionKeepFlt>},
         {"3D变换", make<T3DChangeFlt>},
         {"号码生克", make<TXSXKFlt>},
-        {"超级对比", nullptr},
+        {"超级对比", make<TSupMCompFlt>},
     };
     return kinds;
 }

@@ -56,7 +56,7 @@ TEST_F(FactoryTest, NamesTheFirstUnreadableLineOfEachFilterWithoutTouchingIt) {
         {"二码过滤", "D|3:12;K|0:8x", "K|0:8x"},
         {"余数过滤", "D|号码值/7:0;", nullptr},
         {"历史开奖", "D|R|所有开奖:10;", nullptr},  // reads, but needs draws
-        {"超级媒体", "x", nullptr},
+        {"超级媒体", "x", "x"},
         {"某插件", "x", nullptr},
     };
     std::vector<UnreadableCondition> expected;
