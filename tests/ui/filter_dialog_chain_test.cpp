@@ -51,7 +51,8 @@ private slots:
             {"比例过滤", 476}, {"奇偶过滤", 458}, {"大小过滤", 471}, {"012路过滤", 472}, {"相对大小", 473},
             {"特征过滤", 447}, {"数据类型", 444}, {"历史开奖", 450}, {"历史个数", 448}, {"号码遗传", 474},
             {"遗漏总值", 475}, {"邻期组合", 460}, {"3D变换", 452}, {"号码生克", 449}, {"二码过滤", 455},
-            {"差值组合", 456}, {"合值组合", 469}, {"加胆过滤", 445}, {"匹配过滤", 453}};
+            {"差值组合", 456}, {"合值组合", 469}, {"加胆过滤", 445}, {"匹配过滤", 453}, {"超级媒体", 457},
+            {"平均命中", 459}, {"交集滤除", 451}, {"交集保留", 451}};
         cf::test::TempDir dir;
         cf::base::TExtIniFile config{dir / "sschmx.ini"};
         cf::test::FakeDialogs dialogs;
@@ -63,7 +64,6 @@ private slots:
             const auto page = std::filesystem::path(CF_SOURCE_DIR) / "share" / "help" / (std::to_string(help) + ".htm");
             QVERIFY2(std::filesystem::exists(page), name);
         }
-        QVERIFY2(!cf::ui::hasFilterDialog("超级媒体"), "media filters keep the plain editor for now");
     }
 
     void buildsShowsReplacesAndDeletesConditions() {

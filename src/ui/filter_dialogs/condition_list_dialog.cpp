@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "ui/qt_text.h"
@@ -49,7 +50,7 @@ QWidget* TFltSupForm::createButtonColumn() {
 
 QWidget* TFltSupForm::createListColumn() {
     auto* box = new QWidget(this);
-    auto* column = new QVBoxLayout(box);
+    auto* column = listColumn_ = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     lstFilter_ = new QListWidget(box);
     lstFilter_->setObjectName(QStringLiteral("lstFilter"));
@@ -69,6 +70,26 @@ QWidget* TFltSupForm::createListColumn() {
 void TFltSupForm::setNote(const QString& note) {
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
+}
+
+void TFltSupForm::setListWidthFor(const QString& sample) {
+    const int scrollBar = lstFilter_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    lstFilter_->setMinimumWidth(lstFilter_->fontMetrics().horizontalAdvance(sample) + scrollBar +
+                                2 * lstFilter_->frameWidth() + 8);
+}
+
+void TFltSupForm::addUnderList(QWidget* widget) {
+    widget->setParent(listColumn_->parentWidget());
+    listColumn_->addWidget(widget);
+}
+
+void TFltSupForm::appendLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    std::vector<std::string> all = ConditionList.lines();
+    all.insert(all.end(), lines.begin(), lines.end());
+    ConditionList.setLines(std::move(all));
+    ConditionList.select(static_cast<int>(ConditionList.lines().size()) - 1);
+    refreshList();
 }
 
 void TFltSupForm::setAssistantButtons(bool missStatistics, bool toleranceAssistant) {

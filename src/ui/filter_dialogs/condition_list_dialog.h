@@ -36,6 +36,12 @@ protected:
     QVBoxLayout* editorLayout() const { return editorLayout_; }
     QVBoxLayout* editorColumn() const { return editorColumn_; }
     void setNote(const QString& note);
+    // The list is at least wide enough for lines like `sample`.
+    void setListWidthFor(const QString& sample);
+    // A row under the list and its note.
+    void addUnderList(QWidget* widget);
+    // Lines read from a file go after the listed ones; the last is selected.
+    void appendLines(const std::vector<std::string>& lines);
     // "遗漏统计" is shown unless the kind hides it; "容错助手" hidden unless
     // shown. Both open windows that are not available yet.
     void setAssistantButtons(bool missStatistics, bool toleranceAssistant);
@@ -61,6 +67,7 @@ private:
     QVBoxLayout* editorColumn_ = nullptr;
     QVBoxLayout* editorLayout_ = nullptr;
     QVBoxLayout* buttonColumn_ = nullptr;
+    QVBoxLayout* listColumn_ = nullptr;
     int columnButtons_ = 0;
     QPushButton* btnReplace_ = nullptr;
     QPushButton* btnMissStat_ = nullptr;

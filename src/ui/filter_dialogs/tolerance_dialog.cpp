@@ -70,6 +70,11 @@ QWidget* TFltBaseSupForm::createToleranceRow() {
     return row;
 }
 
+void TFltBaseSupForm::setOwnToleranceVisible(bool visible) {
+    own_.box->setVisible(visible);
+    refreshTolerance();
+}
+
 void TFltBaseSupForm::setSuperToleranceVisible(bool visible) {
     super_.box->setVisible(visible);
     refreshTolerance();
@@ -77,7 +82,7 @@ void TFltBaseSupForm::setSuperToleranceVisible(bool visible) {
 
 // The super tolerance is usable only while shown and the own one is ticked.
 void TFltBaseSupForm::refreshTolerance() {
-    const bool own = own_.tick->isChecked();
+    const bool own = ownTicked();
     own_.min->setEnabled(own);
     own_.max->setEnabled(own);
     super_.tick->setEnabled(!super_.box->isHidden() && own);
@@ -86,8 +91,12 @@ void TFltBaseSupForm::refreshTolerance() {
     super_.max->setEnabled(super);
 }
 
+bool TFltBaseSupForm::ownTicked() const { return !own_.box->isHidden() && own_.tick->isChecked(); }
+
 std::string TFltBaseSupForm::GetSettingsText() const {
-    return app::composeDialogSettings({own_.fields(), super_.fields(), GetConditionLines()}, super_.tick->isEnabled());
+    app::ToleranceFields own = own_.fields();
+    own.ticked = ownTicked();
+    return app::composeDialogSettings({own, super_.fields(), GetConditionLines()}, super_.tick->isEnabled());
 }
 
 void TFltBaseSupForm::SetSettingsText(const std::string& text) {

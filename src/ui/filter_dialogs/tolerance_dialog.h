@@ -27,6 +27,8 @@ public:
     std::string GetSettingsText() const override;
 
 protected:
+    // A hidden own tolerance writes no "E|" line, whatever a loaded text ticked.
+    void setOwnToleranceVisible(bool visible);
     void setSuperToleranceVisible(bool visible);
 
 private:
@@ -43,6 +45,8 @@ private:
     ToleranceControls createTolerance(const QString& kind, const QString& label, QWidget* parent);
     QWidget* createToleranceRow();
     void refreshTolerance();
+    // Ticked and shown.
+    bool ownTicked() const;
     void saveKey();
     void loadKey();
 
