@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "base/text_file.h"
-#include "core/bets/bet_file.h"
+#include "base/utf8_chars.h"
 
 namespace cf::app {
 
@@ -23,8 +23,9 @@ std::string lowerExtension(const std::filesystem::path& file) {
 }
 
 // The field between the `index`-th "|" and the next one (index 0: before
-// the first); nothing when the line has fewer separators than that.
-std::optional<std::string_view> field(std::string_view line, int index, bool toEnd) {
+// the first; the last field runs to the end of the line); nothing when the
+// line has fewer than `index` separators.
+std::optional<std::string_view> field(std::string_view line, int index, bool toEnd = false) {
     std::size_t start = 0;
     for (int i = 0; i < index; ++i) {
         const auto bar = line.find('|', start);
@@ -36,29 +37,40 @@ std::optional<std::string_view> field(std::string_view line, int index, bool toE
     return line.substr(start, bar == npos ? npos : bar - start);
 }
 
-std::optional<TMediaChip> mdcEntry(std::string_view line) {
-    if (line.find('|') == npos) return std::nullopt;
-    return TMediaChip{std::string(*field(line, 0, false)),
-                      std::string(field(line, 1, true)->substr(0, kMediaTextLimit))};
+std::optional<TMediaChip> entry(std::string_view name, std::string_view media) {
+    media = base::firstCharacters(media, kMediaTextLimit);
+    if (base::characterCount(media) < kShortestMedia) return std::nullopt;
+    return TMediaChip{std::string(name), std::string(media)};
 }
 
+// name "|" media text
+std::optional<TMediaChip> mdcEntry(std::string_view line) {
+    const auto media = field(line, 1, true);
+    if (!media) return std::nullopt;
+    return entry(*field(line, 0), *media);
+}
+
+// mark "|" name "|" media text "|" ...; a line without the name's "|" is
+// no entry, a media text without its closing "|" runs to the line's end.
 std::optional<TMediaChip> lsmEntry(std::string_view line) {
-    const auto name = field(line, 1, false);
-    const auto media = field(line, 2, false);
-    if (!name || !media) return std::nullopt;
-    return TMediaChip{std::string(*name), std::string(media->substr(0, kMediaTextLimit))};
+    const auto media = field(line, 2);
+    if (!media) return std::nullopt;
+    return entry(*field(line, 1), *media);
 }
 
 }  // namespace
 
 std::optional<std::vector<std::string>> readMediaSourceLines(const std::filesystem::path& file) {
     if (!base::checkFileSize(file, base::kUserFileLimit)) return std::nullopt;
-    return bets::readCodeLines(file);
+    auto lines = base::readTextLines(file);
+    if (!lines) return std::nullopt;
+    lines->erase(std::find(lines->begin(), lines->end(), std::string()), lines->end());
+    return lines;
 }
 
 std::string mediaTextOfCondition(std::string_view line) {
     const auto bar = line.find('|');
-    const auto rest = bar == npos ? std::string_view{} : line.substr(bar + 1);
+    const auto rest = bar == npos ? line : line.substr(bar + 1);
     return std::string(rest.substr(0, rest.find(':')));
 }
 
@@ -68,10 +80,10 @@ std::optional<TArrMediaChip> readMediaChipFile(const std::filesystem::path& file
     if (!base::checkFileSize(file, base::kUserFileLimit)) return std::nullopt;
     const auto lines = base::readTextLines(file);
     if (!lines) return std::nullopt;
+    const auto read = ext == ".mdc" ? mdcEntry : lsmEntry;
     TArrMediaChip chips;
     for (auto line = lines->rbegin(); line != lines->rend(); ++line) {
-        const auto entry = ext == ".mdc" ? mdcEntry(*line) : lsmEntry(*line);
-        if (entry && entry->Media.size() >= kShortestMedia) chips.push_back(*entry);
+        if (auto chip = read(*line)) chips.push_back(std::move(*chip));
     }
     return chips;
 }

@@ -25,13 +25,16 @@ using TArrMediaChip = std::vector<TMediaChip>;
 // nothing when the file is missing, too large or unreadable.
 std::optional<std::vector<std::string>> readMediaSourceLines(const std::filesystem::path& file);
 
-// The media text of a 超级媒体 condition line: after its first "|", up to
-// the first ":" that follows.
+// The media text of a 超级媒体 condition line: after its first "|" (from
+// the start for a line without one), up to the first ":" that follows.
 std::string mediaTextOfCondition(std::string_view line);
 
-// The entries of a ".mdc" file, from its last line to its first; a ".lsm"
-// file read the same way takes mark "|" name "|" media text "|" lines.
-// Nothing when the file cannot be read; no entries for other extensions.
+// The entries of a ".mdc" file, from its last line to its first: lines
+// name "|" media text, the media text cut to 500 characters; lines without
+// "|" and media texts of 2 characters or fewer are skipped. A ".lsm" file
+// (extensions compared in lower case) is read the same way from lines
+// mark "|" name "|" media text "|" .... Nothing when the file is too large
+// or cannot be read; no entries for other extensions.
 std::optional<TArrMediaChip> readMediaChipFile(const std::filesystem::path& file);
 
 // Writes the 超级媒体 condition lines, one per line, in one atomic save.

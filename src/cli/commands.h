@@ -20,12 +20,16 @@ void registerPlanCommands(CLI::App& app, CliIo& io);
 // Draw history: draws (import, export, list, add, delete, clear), update.
 void registerDrawCommands(CLI::App& app, CliIo& io);
 
+// Media filters: media import.
+void registerMediaCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
     registerFilterCommands(app, io);
     registerPlanCommands(app, io);
     registerDrawCommands(app, io);
+    registerMediaCommands(app, io);
 }
 
 }  // namespace cf::cli

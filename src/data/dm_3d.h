@@ -116,7 +116,8 @@ public:
     // media, in every row of game `id` whose issue is drawn; rows of undrawn
     // issues keep theirs. False when a row could not be read or stored.
     bool UpdateMediaMatches(int id, const MediaMatchStep& step);
-    // The stored MatchNum of the current game's row; kNoMediaRow without one.
+    // The stored MatchNum of the current game's row; kNoMediaRow without one,
+    // 0 for a row not counted yet (its MatchNum is NULL).
     int MediaMatchNum(std::string_view issue, std::string_view name) const;
 
     // --- generic ---

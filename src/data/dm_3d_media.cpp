@@ -42,7 +42,7 @@ bool Tdm3D::UpdateMediaMatches(int id, const MediaMatchStep& step) {
         "SELECT m.LotIssue, m.Commend, m.MediaName, i.Result FROM "
         "FL_MediaCommend m "
         "LEFT JOIN LotteryIssue i ON i.LotteryID = m.LotID AND "
-        "i.Issue = m.LotIssue WHERE m.LotID = ?1",
+        "i.Issue = m.LotIssue WHERE m.LotID = ?1 ORDER BY m.LotIssue, m.MediaName",
         {id}, [&](const RowReader& row) {
             rows.push_back({row.text(0), row.text(1), row.text(2), base::trimmed(row.text(3))});
         });

@@ -4,7 +4,9 @@
 #include <cctype>
 
 #include "app/media_file.h"
+#include "base/text_file.h"
 #include "base/trim.h"
+#include "base/utf8_chars.h"
 
 namespace cf::app {
 
@@ -47,9 +49,9 @@ std::string upper(std::string text) {
 std::string compoundBet(std::string_view line) {
     if (line.find(',') != std::string_view::npos) return std::string(line);
     std::string out;
-    for (char c : line) {
+    for (const auto character : base::characters(line)) {
         if (!out.empty()) out += ',';
-        out += c;
+        out += character;
     }
     return out;
 }
@@ -69,12 +71,42 @@ std::vector<std::string> mediaTexts(bool lsm, std::vector<std::string> lines) {
     return lines;
 }
 
-MediaImport readChips(const std::filesystem::path& file) {
-    const auto chips = readMediaChipFile(file);
-    if (!chips) return {.message = std::string(kReadError)};
+MediaImport taken(std::vector<std::string> lines) {
     MediaImport out;
-    for (const auto& chip : *chips) out.lines.push_back(base::trimmed(chip.Name) + "|" + chip.Media);
+    out.lines = std::move(lines);
     return out;
+}
+
+MediaImport refused(std::string message, bool stop = false) {
+    MediaImport out;
+    out.message = std::move(message);
+    out.stop = stop;
+    return out;
+}
+
+std::optional<std::vector<std::string>> chipLines(const std::filesystem::path& file) {
+    const auto chips = readMediaChipFile(file);
+    if (!chips) return std::nullopt;
+    std::vector<std::string> lines;
+    for (const auto& chip : *chips) lines.push_back(base::trimmed(chip.Name) + "|" + chip.Media);
+    return lines;
+}
+
+std::optional<std::vector<std::string>> importedLines(Reading reading, const std::filesystem::path& file,
+                                                      const MediaImportOptions& options) {
+    if (reading == Reading::MediaChips) return chipLines(file);
+    auto lines = readMediaSourceLines(file);
+    if (!lines) return std::nullopt;
+    switch (reading) {
+        case Reading::Conditions:
+            return conditionLines(file, std::move(*lines), options);
+        case Reading::MediaTextsByExtension:
+            return mediaTexts(file.extension() == ".lsm", std::move(*lines));
+        case Reading::MediaTextsByName:
+            return mediaTexts(file.filename().string().find(".lsm") != std::string::npos, std::move(*lines));
+        default:
+            return lines;
+    }
 }
 
 }  // namespace
@@ -91,21 +123,12 @@ MediaImport importMediaFile(std::string_view kind, const std::filesystem::path& 
     const ImportRule* rule = ruleOf(kind);
     if (!rule) return {};
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return {.message = std::string(rule->missingMessage), .stop = true};
-    if (rule->reading == Reading::MediaChips) return readChips(file);
-    auto lines = readMediaSourceLines(file);
-    if (!lines) return {.message = std::string(kReadError)};
-    switch (rule->reading) {
-        case Reading::Conditions:
-            return {.lines = conditionLines(file, std::move(*lines), options)};
-        case Reading::MediaTextsByExtension:
-            return {.lines = mediaTexts(file.extension() == ".lsm", std::move(*lines))};
-        case Reading::MediaTextsByName:
-            return {.lines = mediaTexts(file.filename().string().find(".lsm") != std::string::npos, std::move(*lines))};
-        default:
-            return {.lines = std::move(*lines)};
-    }
+    if (!std::filesystem::is_regular_file(file, error)) return refused(std::string(rule->missingMessage), true);
+    if (auto size = base::checkFileSize(file, base::kUserFileLimit); !size)
+        return refused(std::string(kReadError) + "\r\n" + size.message());
+    auto lines = importedLines(rule->reading, file, options);
+    if (!lines) return refused(std::string(kReadError));
+    return taken(std::move(*lines));
 }
 
 }  // namespace cf::app
