@@ -145,7 +145,8 @@ void registerFilter(CLI::App& app, CliIo& io) {
 
 void registerCheck(CLI::App& app, CliIo& io) {
     auto* cmd = app.add_subcommand(
-        "check", "Check one code against every filter: one row per condition (filter, condition, value, verdict)");
+        "check",
+        "Check one code against every filter: one row per condition (filter, condition, value, verdict, judge 0/1/2)");
     auto o = std::make_shared<FilterOptions>();
     auto code = std::make_shared<std::string>();
     addFilterOptions(cmd, *o);
@@ -161,7 +162,8 @@ void registerCheck(CLI::App& app, CliIo& io) {
                 filters::TDebugResult result;
                 filter->Diagnose(checked, true, result);
                 for (const auto& row : result.Items) {
-                    io.out << result.FltName << '\t' << row.Condition << '\t' << row.Value << '\t' << verdict(row.Judge) << '\n';
+                    io.out << result.FltName << '\t' << row.Condition << '\t' << row.Value << '\t' << verdict(row.Judge) << '\t'
+                           << row.Judge << '\n';
                 }
                 if (!result.DebugText.empty()) io.out << result.FltName << '\t' << result.DebugText << '\n';
             }

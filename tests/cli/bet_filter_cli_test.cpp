@@ -50,7 +50,7 @@ TEST(FilterCli, FiltersWithOptionsAndFiles) {
 
 TEST(FilterCli, ChecksOneCodeRowByRow) {
     auto run = runCli({"check", "456", "--filter", "常规过滤=和数值:10-17;跨度值:3-7;"});
-    EXPECT_EQ(outputLines(run.out), (Lines{"常规过滤\t和数值:10-17\t15\t对", "常规过滤\t跨度值:3-7\t2\t错"}));
+    EXPECT_EQ(outputLines(run.out), (Lines{"常规过滤\t和数值:10-17\t15\t对\t0", "常规过滤\t跨度值:3-7\t2\t错\t1"}));
 }
 
 TEST(FilterCli, InvalidFiltersStopUnlessAnsweredYes) {

@@ -66,7 +66,7 @@ TEST(FilterKindsCli, ChecksShowEachLinesValue) {
     const auto run =
         runCli({"check", "821", "--filter", "二码过滤=D|3:12;K|0:82", "--filter", "相对大小=K|中间数|T:2"});
     EXPECT_EQ(outputLines(run.out),
-              (Lines{"二码过滤\tD|3:12\t存在\t错", "二码过滤\tK|0:82\t存在\t对", "相对大小\tK|中间数|T:2\tT:2\t对"}));
+              (Lines{"二码过滤\tD|3:12\t存在\t错\t1", "二码过滤\tK|0:82\t存在\t对\t0", "相对大小\tK|中间数|T:2\tT:2\t对\t0"}));
 }
 
 }  // namespace

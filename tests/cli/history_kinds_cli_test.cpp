@@ -54,11 +54,11 @@ TEST(HistoryKindsCli, ChecksShowEachLinesValue) {
     const auto run = runCli({"check", "612", "--filter", "3D变换=K|H|2D:35;D|C|1D:5", "--filter",
                              "号码生克=K|A1:5SB3:0,5;D|A1:6SB2:1", "--filter", "号码遗传=K|123|同位遗传号码:3"});
     EXPECT_EQ(outputLines(run.out), (Lines{
-                                        "3D变换\tK|H|2D:35\t73\t错",
-                                        "3D变换\tD|C|1D:5\t4\t对",
-                                        "号码生克\tK|A1:5SB3:0,5\t(空)\t对",
-                                        "号码生克\tD|A1:6SB2:1\t符合\t错",
-                                        "号码遗传\tK|123|同位遗传号码:3\t0\t错",
+                                        "3D变换\tK|H|2D:35\t73\t错\t1",
+                                        "3D变换\tD|C|1D:5\t4\t对\t0",
+                                        "号码生克\tK|A1:5SB3:0,5\t(空)\t对\t0",
+                                        "号码生克\tD|A1:6SB2:1\t符合\t错\t1",
+                                        "号码遗传\tK|123|同位遗传号码:3\t0\t错\t1",
                                     }));
 }
 

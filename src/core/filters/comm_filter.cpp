@@ -37,7 +37,11 @@ bool TCommFilter::ParseSettings(const FilterContext& context) {
     Prepared = false;
     rows_.clear();
     columns_.clear();
-    for (const auto& line : splitSettingsLines(Settings)) {
+    const auto lines = splitSettingsLines(Settings);
+    // A column holds a value per code: growing the vector would copy them all.
+    rows_.reserve(lines.size());
+    columns_.reserve(lines.size());
+    for (const auto& line : lines) {
         auto row = parseRow(line);
         if (!row) return unreadable(line);
         row->countsTowardTotal = listed(ToleranceRows, row->item);
