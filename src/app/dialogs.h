@@ -31,6 +31,11 @@ struct FileDialogAnswer {
     int typeIndex = 0;  // the type the user chose
 };
 
+struct FilesDialogAnswer {
+    std::vector<std::filesystem::path> files;  // in the order the dialog gives them
+    int typeIndex = 0;
+};
+
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -44,6 +49,13 @@ public:
     // Nothing when the user cancels.
     virtual std::optional<FileDialogAnswer> openFile(const FileDialogRequest& request) = 0;
     virtual std::optional<FileDialogAnswer> saveFile(const FileDialogRequest& request) = 0;
+    // An open dialog allowing several files. Where only one can be picked
+    // (the command line), it is that one.
+    virtual std::optional<FilesDialogAnswer> openFiles(const FileDialogRequest& request) {
+        auto one = openFile(request);
+        if (!one) return std::nullopt;
+        return FilesDialogAnswer{{one->file}, one->typeIndex};
+    }
     virtual std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                               const std::filesystem::path& start) = 0;
 };

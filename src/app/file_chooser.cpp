@@ -34,16 +34,29 @@ FileDialogRequest FileChooser::request(std::string_view filter,
     return r;
 }
 
+void FileChooser::rememberType(int typeIndex, const FileDialogRequest& r) {
+    // A dialog that cannot tell the type in use leaves the remembered one.
+    if (typeIndex < 0 || typeIndex >= static_cast<int>(r.types.size())) return;
+    // The file is still opened when the type cannot be remembered.
+    if (auto s = writeKey(config_, config::kFileTypeIndex, typeIndex); !s) dialogs_.error(s.message());
+}
+
 std::optional<std::filesystem::path> FileChooser::ChooseOpenFile(std::string_view filter,
                                                                  const std::optional<std::filesystem::path>& folder) {
     const FileDialogRequest r = request(filter, folder);
     auto answer = dialogs_.openFile(r);
     if (!answer) return std::nullopt;
-    // A dialog that cannot tell the type in use leaves the remembered one.
-    if (answer->typeIndex < 0 || answer->typeIndex >= static_cast<int>(r.types.size())) return answer->file;
-    // The file is still opened when the type cannot be remembered.
-    if (auto s = writeKey(config_, config::kFileTypeIndex, answer->typeIndex); !s) dialogs_.error(s.message());
+    rememberType(answer->typeIndex, r);
     return answer->file;
+}
+
+std::vector<std::filesystem::path> FileChooser::ChooseOpenFiles(std::string_view filter,
+                                                                const std::optional<std::filesystem::path>& folder) {
+    const FileDialogRequest r = request(filter, folder);
+    auto answer = dialogs_.openFiles(r);
+    if (!answer) return {};
+    rememberType(answer->typeIndex, r);
+    return answer->files;
 }
 
 std::optional<std::filesystem::path> FileChooser::ChooseSaveFile(std::string_view filter,

@@ -31,6 +31,10 @@ public:
     std::optional<std::filesystem::path> ChooseOpenFile(std::string_view filter,
                                                         const std::optional<std::filesystem::path>& folder);
 
+    // The same, allowing several files; none when cancelled.
+    std::vector<std::filesystem::path> ChooseOpenFiles(std::string_view filter,
+                                                       const std::optional<std::filesystem::path>& folder);
+
     // Nothing when cancelled or when the user declines to overwrite. A file
     // name without any "." gets "." + `defaultExtension` (dots in folder
     // names do not count).
@@ -41,6 +45,7 @@ public:
 
 private:
     FileDialogRequest request(std::string_view filter, const std::optional<std::filesystem::path>& folder) const;
+    void rememberType(int typeIndex, const FileDialogRequest& request);
 
     Dialogs& dialogs_;
     base::TExtIniFile& config_;

@@ -33,13 +33,16 @@ bool QtDialogs::question(std::string_view text) {
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-std::optional<app::FileDialogAnswer> QtDialogs::fileDialog(const app::FileDialogRequest& request, bool save) {
+std::optional<app::FilesDialogAnswer> QtDialogs::fileDialog(const app::FileDialogRequest& request, Mode mode) {
+    const bool save = mode == Mode::Save;
     QFileDialog dialog(parent_, qs(request.title));
     // Given a folder that is not there, the dialog would start elsewhere and
     // type the folder's name into the name field.
     if (std::filesystem::is_directory(request.folder)) dialog.setDirectory(qpath(request.folder));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(save                        ? QFileDialog::AnyFile
+                       : mode == Mode::OpenSeveral ? QFileDialog::ExistingFiles
+                                                   : QFileDialog::ExistingFile);
     // The program asks its own overwrite question.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     // The label names the masks as the user knows them; the patterns behind it match any letter case.
@@ -59,15 +62,30 @@ std::optional<app::FileDialogAnswer> QtDialogs::fileDialog(const app::FileDialog
     // Some Qt versions answer with the label alone when the details are hidden.
     const QString chosen = dialog.selectedNameFilter();
     const qsizetype index = filters.contains(chosen) ? filters.indexOf(chosen) : labels.indexOf(chosen);
-    return app::FileDialogAnswer{dialog.selectedFiles().front().toStdString(), static_cast<int>(index)};
+    app::FilesDialogAnswer answer{{}, static_cast<int>(index)};
+    for (const QString& file : dialog.selectedFiles()) answer.files.emplace_back(file.toStdString());
+    return answer;
 }
 
+namespace {
+
+std::optional<app::FileDialogAnswer> firstFile(std::optional<app::FilesDialogAnswer> answer) {
+    if (!answer) return std::nullopt;
+    return app::FileDialogAnswer{answer->files.front(), answer->typeIndex};
+}
+
+}  // namespace
+
 std::optional<app::FileDialogAnswer> QtDialogs::openFile(const app::FileDialogRequest& request) {
-    return fileDialog(request, false);
+    return firstFile(fileDialog(request, Mode::Open));
 }
 
 std::optional<app::FileDialogAnswer> QtDialogs::saveFile(const app::FileDialogRequest& request) {
-    return fileDialog(request, true);
+    return firstFile(fileDialog(request, Mode::Save));
+}
+
+std::optional<app::FilesDialogAnswer> QtDialogs::openFiles(const app::FileDialogRequest& request) {
+    return fileDialog(request, Mode::OpenSeveral);
 }
 
 std::optional<std::filesystem::path> QtDialogs::chooseFolder(std::string_view title,

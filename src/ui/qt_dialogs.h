@@ -25,11 +25,13 @@ public:
     bool question(std::string_view text) override;
     std::optional<app::FileDialogAnswer> openFile(const app::FileDialogRequest& request) override;
     std::optional<app::FileDialogAnswer> saveFile(const app::FileDialogRequest& request) override;
+    std::optional<app::FilesDialogAnswer> openFiles(const app::FileDialogRequest& request) override;
     std::optional<std::filesystem::path> chooseFolder(std::string_view title,
                                                       const std::filesystem::path& start) override;
 
 private:
-    std::optional<app::FileDialogAnswer> fileDialog(const app::FileDialogRequest& request, bool save);
+    enum class Mode { Open, OpenSeveral, Save };
+    std::optional<app::FilesDialogAnswer> fileDialog(const app::FileDialogRequest& request, Mode mode);
 
     QWidget* parent_;
 };

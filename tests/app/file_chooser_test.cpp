@@ -40,6 +40,25 @@ TEST_F(FileChooserTest, OpenRemembersTheFileTypeAndSaveStartsOnIt) {
     EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1) << "saving does not change the remembered type";
 }
 
+TEST_F(FileChooserTest, OpenSeveralGivesEveryFileAndRemembersTheType) {
+    dialogs_.fileSets.push_back(FilesDialogAnswer{{dir_ / "a.b", dir_ / "c.b"}, 1});
+    EXPECT_EQ(chooser_.ChooseOpenFiles("A|*.a|B|*.b", dir_.path()),
+              (std::vector<std::filesystem::path>{dir_ / "a.b", dir_ / "c.b"}));
+    EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1);
+    EXPECT_TRUE(chooser_.ChooseOpenFiles("A|*.a|B|*.b", dir_.path()).empty()) << "cancelled";
+}
+
+// Where only one file can be picked, that one is the choice.
+TEST_F(FileChooserTest, OpenSeveralWithoutSuchADialogGivesTheOneFile) {
+    struct OneFile : test::FakeDialogs {
+        std::optional<FilesDialogAnswer> openFiles(const FileDialogRequest& r) override { return Dialogs::openFiles(r); }
+    } dialogs;
+    FileChooser chooser(dialogs, config_);
+    dialogs.files.push_back(FileDialogAnswer{dir_ / "a.b", 1});
+    EXPECT_EQ(chooser.ChooseOpenFiles("A|*.a|B|*.b", std::nullopt), std::vector<std::filesystem::path>{dir_ / "a.b"});
+    EXPECT_EQ(readKey(config_, config::kFileTypeIndex), 1);
+}
+
 // One index serves every dialog: a type chosen in a longer list starts a
 // shorter one on its first type, and a dialog that cannot tell the type in
 // use leaves the remembered one.

@@ -25,6 +25,7 @@ public:
     std::vector<Shown> shown;
     std::deque<bool> answers;  // question answers; No when empty
     std::deque<std::optional<app::FileDialogAnswer>> files;  // open/save answers; cancel when empty
+    std::deque<app::FilesDialogAnswer> fileSets;  // openFiles answers; cancel when empty
     std::deque<std::optional<std::filesystem::path>> folders;
     std::vector<app::FileDialogRequest> fileRequests;
 
@@ -38,6 +39,13 @@ public:
     std::optional<app::FileDialogAnswer> openFile(const app::FileDialogRequest& r) override {
         fileRequests.push_back(r);
         return pop(files, std::optional<app::FileDialogAnswer>{});
+    }
+    std::optional<app::FilesDialogAnswer> openFiles(const app::FileDialogRequest& r) override {
+        fileRequests.push_back(r);
+        if (fileSets.empty()) return std::nullopt;
+        app::FilesDialogAnswer answer = std::move(fileSets.front());
+        fileSets.pop_front();
+        return answer;
     }
     std::optional<app::FileDialogAnswer> saveFile(const app::FileDialogRequest& r) override {
         fileRequests.push_back(r);

@@ -1,7 +1,9 @@
 #pragma once
 // Finding and clicking a window's controls by name in widget tests.
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 namespace cf::test {
@@ -15,6 +17,17 @@ T* child(QWidget& parent, const char* name) {
 
 inline void click(QWidget& parent, const char* name) {
     QTest::mouseClick(child<QPushButton>(parent, name), Qt::LeftButton);
+}
+
+// Runs `act` on the modal dialog of type T that the next step opens (from
+// inside its event loop); the step must open one.
+template <typename T, typename Act>
+void onNextModal(Act act) {
+    QTimer::singleShot(0, [act] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!dialog) qFatal("no modal %s", T::staticMetaObject.className());
+        act(*dialog);
+    });
 }
 
 }  // namespace cf::test

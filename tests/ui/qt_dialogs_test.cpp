@@ -83,6 +83,27 @@ private slots:
         QCOMPARE(answer->file, dir / "a.TXT");
         QCOMPARE(answer->typeIndex, 0);
     }
+
+    // The open dialog for several files gives every file picked.
+    void openingSeveralGivesEveryFile() {
+        cf::test::TempDir dir;
+        cf::test::writeBytes(dir / "a.txt", "");
+        cf::test::writeBytes(dir / "b.txt", "");
+        cf::app::FileDialogRequest request;
+        request.folder = dir.path();
+        request.types = cf::app::parseFileTypes("文本文件(*.txt)|*.txt");
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFiles);
+            dialog->selectFile(QStringLiteral("\"a.txt\" \"b.txt\""));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        cf::ui::QtDialogs dialogs(nullptr);
+        const auto answer = dialogs.openFiles(request);
+        QVERIFY(answer);
+        QCOMPARE(answer->files, (std::vector<std::filesystem::path>{dir / "a.txt", dir / "b.txt"}));
+    }
 };
 
 QTEST_MAIN(QtDialogsTest)

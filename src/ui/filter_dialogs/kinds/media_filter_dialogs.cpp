@@ -1,6 +1,8 @@
 #include "ui/filter_dialogs/filter_dialog_registry.h"
 #include "ui/filter_dialogs/kinds/flt_intersection_ex_dialog.h"
 #include "ui/filter_dialogs/kinds/flt_shot_avg_dialog.h"
+#include "ui/filter_dialogs/kinds/flt_sup_fb_dialog.h"
+#include "ui/filter_dialogs/kinds/flt_sup_mcomp_dialog.h"
 #include "ui/filter_dialogs/kinds/flt_sup_media_dialog.h"
 
 namespace cf::ui {
@@ -18,11 +20,12 @@ FilterDialogEntry intersectionEntry(std::string_view name) {
 
 std::vector<FilterDialogEntry> mediaFilterDialogs() {
     return {
-        // The media dialogs, one entry per kind name.
         dialogEntry<TfrmFltSupMedia>("超级媒体"),
         dialogEntry<TfrmFltShotAvg>("平均命中"),
         intersectionEntry("交集滤除"),
         intersectionEntry("交集保留"),
+        dialogEntry<TfrmFltSupFB>("超级分布"),
+        dialogEntry<TfrmFltSupMComp>("超级对比"),
     };
 }
 
