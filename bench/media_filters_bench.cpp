@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common_filter_rows.h"
 #include "app/filter_run.h"
 #include "core/bets/code_conversions.h"
 #include "core/filters/comm_filter.h"
@@ -60,9 +61,6 @@ std::vector<std::pair<std::string, std::string>> mediaFilters() {
     };
 }
 
-const std::string kCommonRows =
-    "和数值:5-22;跨度值:2-8;码距值:2-16;遗传值:0-3;平均值:1-8;余数值:0-2;合值:0-9;AC值:1-3;最小数:0-6;"
-    "中间数:1-8;最大数:3-9;遗漏总值:0-40;积尾和:0-27;位积和:5-50;合值跨度:0-9;奇数个数:0-3;大数个数:0-3;";
 
 void BM_MediaFiltersRun(benchmark::State& state) {
     const bets::CodeList codes = bets::Expand("0123456789,0123456789,0123456789");
@@ -75,7 +73,7 @@ void BM_MediaFiltersRun(benchmark::State& state) {
     for (auto _ : state) {
         filters::TFilterFactory3D factory;
         auto& common = static_cast<filters::TCommFilter&>(factory.CreateFilter("常规过滤"));
-        common.Settings = kCommonRows;
+        common.Settings = bench::kCommonFilterRows;
         common.ToleranceRows = "和数值|跨度值|";
         for (const auto& [name, settings] : state.range(0) ? filters : decltype(filters){}) {
             auto& filter = factory.CreateFilter(name);

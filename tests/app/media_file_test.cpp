@@ -6,6 +6,7 @@
 #include "base/gbk.h"
 #include "base/text_file.h"
 #include "core/bets/bet_file.h"
+#include "support/gbk_file.h"
 #include "support/temp_dir.h"
 
 namespace cf::app {
@@ -18,12 +19,7 @@ class MediaFileTest : public ::testing::Test {
 protected:
     test::TempDir dir_;
 
-    // `text` (UTF-8, CR LF) as the GBK bytes of a file from outside.
-    std::filesystem::path file(const std::string& name, const std::string& text) {
-        const auto path = dir_ / name;
-        test::writeBytes(path, base::utf8ToGbk(text));
-        return path;
-    }
+    std::filesystem::path file(const std::string& name, const std::string& text) { return test::gbkFile(dir_, name, text); }
 };
 
 TEST_F(MediaFileTest, LsmFileIsWrittenAsGbkLinesAndImportedBackUnchanged) {

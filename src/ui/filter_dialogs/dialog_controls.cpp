@@ -3,8 +3,10 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "app/filter_dialogs/issue_draws.h"
+#include "ui/filter_dialogs/filter_dialog_frame.h"
 #include "ui/filter_dialogs/issue_list_model.h"
 #include "ui/qt_text.h"
 
@@ -56,6 +58,17 @@ std::string chosenIssue(const QComboBox* box) { return utf8(box->currentData(Iss
 
 std::string chosenResult(const QComboBox* box) {
     return utf8(box->currentData(IssueListModel::kResultRole).toString());
+}
+
+QVBoxLayout* buttonColumn(std::initializer_list<ColumnButton> buttons, QWidget* parent) {
+    auto* column = new QVBoxLayout;
+    for (const ColumnButton& b : buttons) {
+        auto* button = namedButton(b.name, b.text, parent);
+        QObject::connect(button, &QPushButton::clicked, parent, b.action);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    return column;
 }
 
 }  // namespace cf::ui

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QVBoxLayout;
 class QWidget;
 
 namespace cf::ui {
@@ -21,6 +24,14 @@ QComboBox* namedComboBox(const char* name, const QStringList& items, QWidget* pa
 QWidget* labelledRow(const QString& label, QWidget* field, QWidget* parent, const QString& after = {});
 // A combo box named `name`, after its label in a row of `layout`.
 QComboBox* addLabelledCombo(QBoxLayout* layout, const char* name, const QString& label, QWidget* parent);
+// A column of named buttons, each running its action when clicked, with a
+// stretch under them.
+struct ColumnButton {
+    const char* name;
+    QString text;
+    std::function<void()> action;
+};
+QVBoxLayout* buttonColumn(std::initializer_list<ColumnButton> buttons, QWidget* parent);
 // Selects the entry shown as `text`; none when it is not offered.
 void selectText(QComboBox* box, std::string_view text);
 

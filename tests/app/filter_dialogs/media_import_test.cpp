@@ -4,6 +4,7 @@
 
 #include "base/gbk.h"
 #include "base/text_file.h"
+#include "support/gbk_file.h"
 #include "support/temp_dir.h"
 
 namespace cf::app {
@@ -29,11 +30,7 @@ class MediaImportTest : public ::testing::Test {
 protected:
     test::TempDir dir_;
 
-    std::filesystem::path file(const std::string& name, const std::string& text) {
-        const auto path = dir_ / name;
-        test::writeBytes(path, base::utf8ToGbk(text));
-        return path;
-    }
+    std::filesystem::path file(const std::string& name, const std::string& text) { return test::gbkFile(dir_, name, text); }
 };
 
 TEST_F(MediaImportTest, WhatEachKindTakesFromAFile) {

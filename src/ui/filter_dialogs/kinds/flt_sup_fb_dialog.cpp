@@ -14,6 +14,7 @@
 #include "app/file_chooser.h"
 #include "app/filter_dialogs/media_import.h"
 #include "ui/chip_edit_dialog.h"
+#include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -61,23 +62,12 @@ QWidget* TfrmFltSupFB::createMediaBox() {
     listColumn->addWidget(lstMt_, 1);
     listColumn->addWidget(lblCount_);
     row->addLayout(listColumn, 1);
-    auto* buttons = new QVBoxLayout;
-    struct Button {
-        const char* name;
-        QString text;
-        void (TfrmFltSupFB::*action)();
-    };
-    const Button list[] = {{"btnMtImport", QStringLiteral("导入"), &TfrmFltSupFB::importMedia},
-                           {"btnMtAdd", QStringLiteral("添加"), &TfrmFltSupFB::addMedia},
-                           {"btnMtEdit", QStringLiteral("编辑"), &TfrmFltSupFB::editMedia},
-                           {"btnMtDelete", QStringLiteral("删除"), &TfrmFltSupFB::deleteMedia},
-                           {"btnMtClear", QStringLiteral("清空"), &TfrmFltSupFB::clearMedia}};
-    for (const Button& b : list) {
-        auto* button = namedButton(b.name, b.text, box);
-        connect(button, &QPushButton::clicked, this, b.action);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
+    auto* buttons = buttonColumn({{"btnMtImport", QStringLiteral("导入"), [this] { importMedia(); }},
+                                  {"btnMtAdd", QStringLiteral("添加"), [this] { addMedia(); }},
+                                  {"btnMtEdit", QStringLiteral("编辑"), [this] { editMedia(); }},
+                                  {"btnMtDelete", QStringLiteral("删除"), [this] { deleteMedia(); }},
+                                  {"btnMtClear", QStringLiteral("清空"), [this] { clearMedia(); }}},
+                                 box);
     row->addLayout(buttons);
     connect(lstMt_, &QListWidget::currentRowChanged, this, &TfrmFltSupFB::refreshMediaCount);
     connect(lstMt_, &QListWidget::itemClicked, this, &TfrmFltSupFB::refreshMediaCount);

@@ -93,22 +93,11 @@ QWidget* TfrmFltSupMComp::createMediaBox() {
     lvwMTData_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lvwMTData_->setMinimumHeight(120);
     row->addWidget(lvwMTData_, 1);
-    auto* buttons = new QVBoxLayout;
-    struct Button {
-        const char* name;
-        QString text;
-        void (TfrmFltSupMComp::*action)();
-    };
-    const Button list[] = {{"btnMtAdd", QStringLiteral("添加"), &TfrmFltSupMComp::addMedia},
-                           {"btnMtDelete", QStringLiteral("删除"), &TfrmFltSupMComp::deleteMedia},
-                           {"btnMtClear", QStringLiteral("清空"), &TfrmFltSupMComp::clearMedia},
-                           {"btnMtImport", QStringLiteral("导入"), &TfrmFltSupMComp::importMedia}};
-    for (const Button& b : list) {
-        auto* button = namedButton(b.name, b.text, box);
-        connect(button, &QPushButton::clicked, this, b.action);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch();
+    auto* buttons = buttonColumn({{"btnMtAdd", QStringLiteral("添加"), [this] { addMedia(); }},
+                                  {"btnMtDelete", QStringLiteral("删除"), [this] { deleteMedia(); }},
+                                  {"btnMtClear", QStringLiteral("清空"), [this] { clearMedia(); }},
+                                  {"btnMtImport", QStringLiteral("导入"), [this] { importMedia(); }}},
+                                 box);
     row->addLayout(buttons);
     connect(lvwMTData_, &QTreeWidget::itemDoubleClicked, this, &TfrmFltSupMComp::editMedia);
     return box;
