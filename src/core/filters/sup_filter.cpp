@@ -5,6 +5,10 @@
 namespace cf::filters {
 
 bool TSupFilter::ParseHeader() {
+    // A super tolerance of an earlier settings text must not outlive it.
+    HasSuperTolerance = false;
+    SuperMin = 0;
+    SuperMax = 0;
     if (trimBlanks(Settings).empty()) return false;
     Lines = splitSettingsLines(Settings);
     if (Lines.empty()) return false;

@@ -19,8 +19,8 @@ public:
     void DebugCheck(std::string_view, bool, TDebugResult&) const override {}
     bool ParseSettings(const FilterContext&) override { return true; }
 
-    // Reads the "E|" and "S|" header lines off Lines; false when the text or
-    // what is left of it is empty.
+    // Reads the "E|" and "S|" header lines off Lines (no "S|" line: no super
+    // tolerance); false when the text or what is left of it is empty.
     bool ParseHeader();
     // True when `count` exceeds the own maximum, or, without an own
     // tolerance, when anything failed.

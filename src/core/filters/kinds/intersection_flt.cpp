@@ -6,7 +6,7 @@ namespace cf::filters {
 
 bool TIntersectionExFlt::ParseSettings(const FilterContext&) {
     entries_.clear();
-    if (!readHeader()) return false;
+    if (!ParseHeader()) return false;
     for (const auto& line : Lines) entries_.emplace_back(line, number::MediaHits::Plain::Wildcard);
     return true;
 }

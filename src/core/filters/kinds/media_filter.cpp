@@ -2,13 +2,6 @@
 
 namespace cf::filters {
 
-bool MediaFilter::readHeader() {
-    HasSuperTolerance = false;
-    SuperMin = 0;
-    SuperMax = 0;
-    return ParseHeader();
-}
-
 bool MediaFilter::readEach(std::size_t first, const std::function<bool(std::string_view)>& read) {
     for (std::size_t i = first; i < Lines.size(); ++i) {
         if (!read(Lines[i])) return unreadable(Lines[i]);

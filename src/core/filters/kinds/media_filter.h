@@ -1,7 +1,7 @@
 #pragma once
 // The base of the media kinds that read the "E|" and "S|" header lines
-// (超级媒体, 平均命中, 超级对比, 交集滤除, 交集保留): the header first, then
-// the kind's lines one by one.
+// (超级媒体, 平均命中, 超级对比, 交集滤除, 交集保留): after ParseHeader, the
+// kind's lines one by one.
 
 #include <functional>
 #include <string_view>
@@ -15,9 +15,6 @@ public:
     using TSupFilter::TSupFilter;
 
 protected:
-    // Lines from Settings with the header read off; a super tolerance of an
-    // earlier text is forgotten first. False when no line is left.
-    bool readHeader();
     // Hands Lines[first..] to `read` in order; at the first it refuses, that
     // line is remembered as unreadable and the result is false. The lines
     // read before it stay read.

@@ -24,7 +24,7 @@ bool TShotAvgFlt::ParseSettings(const FilterContext&) {
     media_.clear();
     AvgMin = 0;
     AvgMax = 0;
-    if (!readHeader()) return false;
+    if (!ParseHeader()) return false;
     // A first line with "-" is the range; without one it is a media text.
     if (Lines.front().find('-') != std::string::npos) {
         if (!readRange(Lines.front(), AvgMin, AvgMax)) return unreadable(Lines.front());

@@ -28,7 +28,7 @@ TSupMCompFlt::TSupMCompFlt() : MediaFilter("超级对比") {}
 
 bool TSupMCompFlt::ParseSettings(const FilterContext&) {
     records_.clear();
-    if (!readHeader()) return false;
+    if (!ParseHeader()) return false;
     Lines.erase(Lines.begin());  // the media table
     return readEach(0, [this](std::string_view line) {
                auto record = readLine(line);

@@ -36,7 +36,7 @@ TSupMediaFlt::TSupMediaFlt() : MediaFilter("超级媒体") {}
 
 bool TSupMediaFlt::ParseSettings(const FilterContext&) {
     records_.clear();
-    return readHeader() && readEach(0, [this](std::string_view line) {
+    return ParseHeader() && readEach(0, [this](std::string_view line) {
                auto record = readLine(line);
                if (record) records_.push_back(std::move(*record));
                return record.has_value();
