@@ -23,6 +23,11 @@ void registerDrawCommands(CLI::App& app, CliIo& io);
 // Media filters: media import.
 void registerMediaCommands(CLI::App& app, CliIo& io);
 
+// Validation: validate (filter validation), backtest, hits (hit query).
+void registerValidateCommands(CLI::App& app, CliIo& io);
+void registerBacktestCommands(CLI::App& app, CliIo& io);
+void registerHitsCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -30,6 +35,9 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerPlanCommands(app, io);
     registerDrawCommands(app, io);
     registerMediaCommands(app, io);
+    registerValidateCommands(app, io);
+    registerBacktestCommands(app, io);
+    registerHitsCommands(app, io);
 }
 
 }  // namespace cf::cli
