@@ -1,6 +1,7 @@
 #include "app/filter_panel.h"
 
 #include "core/filters/comm_filter.h"
+#include "core/filters/settings_text.h"
 
 namespace cf::app {
 
@@ -62,6 +63,16 @@ void buildFilters(filters::TFilterFactory3D& factory, const FilterPanel& panel) 
     };
     for (const auto& row : panel.rows) addRow(row);
     for (const auto& row : panel.plugins) addRow(row);
+}
+
+std::pair<int, int> totalRange(const FilterPanel& panel) {
+    if (!panel.totalOn()) return {0, 0};
+    auto value = [](const std::string& text) {
+        auto number = filters::parseInteger(text);
+        if (!number) throw filters::FilterError("总容错范围设置错误");
+        return *number;
+    };
+    return {value(panel.totalMin), value(panel.totalMax)};
 }
 
 }  // namespace cf::app

@@ -54,4 +54,8 @@ struct FilterPanel {
 // empty, then every ticked advanced row and plug-in row in order.
 void buildFilters(filters::TFilterFactory3D& factory, const FilterPanel& panel);
 
+// The total tolerance range of the boxes, 0-0 when the total tolerance is
+// off; throws FilterError when a box holds no number.
+std::pair<int, int> totalRange(const FilterPanel& panel);
+
 }  // namespace cf::app

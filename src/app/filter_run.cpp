@@ -9,19 +9,12 @@ namespace {
 
 constexpr std::string_view kNoBets = "对不起，请先进行投注操作！";
 constexpr std::string_view kNoFilters = "对不起，请先设置过滤条件！";
-constexpr std::string_view kBuildFailed = "对不起，生成过滤对象时发生错误！";
 constexpr std::string_view kInvalidCancelled = "过滤条件设置错误，过滤操作被取消！";
 constexpr std::string_view kCancelled = "过滤操作被取消！";
 constexpr std::string_view kRunFailed = "过滤条件设置错误！过滤失败。";
 constexpr std::string_view kFiltering = "正在过滤...";
 constexpr std::string_view kFiltered = "过滤完毕";
 constexpr std::string_view kReady = "就绪";
-
-int totalValue(const std::string& text) {
-    auto value = filters::parseInteger(text);
-    if (!value) throw filters::FilterError("总容错范围设置错误");
-    return *value;
-}
 
 // The status after a run that got as far as judging; a refused run never
 // changed it.
@@ -44,8 +37,7 @@ FilterRunResult judgeAndStore(FilterRunEnvironment& env, const FilterPanel& pane
     if (!env.factory.PrepareAll(env.context, [&](const std::string& q) { return env.dialogs.question(q); })) {
         return {FilterRunOutcome::Refused, std::string(kInvalidCancelled)};
     }
-    const int min = panel.totalOn() ? totalValue(panel.totalMin) : 0;
-    const int max = panel.totalOn() ? totalValue(panel.totalMax) : 0;
+    const auto [min, max] = totalRange(panel);
     judging = true;
     env.view.showStatus(kFiltering);
     env.progress.setText("正在进行过滤处理，请稍等 ...");

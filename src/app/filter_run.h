@@ -17,6 +17,8 @@
 namespace cf::app {
 
 inline constexpr int kProgressStep = 50;
+// The filters of the panel could not be made.
+inline constexpr std::string_view kBuildFailed = "对不起，生成过滤对象时发生错误！";
 
 struct FilterRunEnvironment {
     Dialogs& dialogs;

@@ -4,6 +4,8 @@
 #include "app/user_folder.h"
 #include "base/atomic_file.h"
 #include "base/file_mask.h"
+#include "core/bets/bet_generation.h"
+#include "core/number/code.h"
 #include "data/lot_func.h"
 
 namespace cf::app {
@@ -103,6 +105,17 @@ FilterRunResult MainSession::filter() {
     FilterRunEnvironment env{services_.dialogs, services_.progress, chip_.result(), undo_,
                              factory_,          context,            settings_.autoShowFilter, *view_};
     return runFiltering(env, panel_);
+}
+
+filters::TFilterFactory3D& MainSession::validationFilters() {
+    buildFilters(factory_, panel_);
+    return factory_;
+}
+
+bets::CodeList MainSession::betSettingsCodes() const {
+    auto generated = bets::generateCodes(selections, chip_.playType, chip_.boxSubtype);
+    if (auto* codes = std::get_if<bets::CodeList>(&generated)) return std::move(*codes);
+    return number::allCodes();
 }
 
 PlanContext MainSession::planContext() {

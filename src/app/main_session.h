@@ -89,6 +89,11 @@ public:
     bool bet();
     // "过滤 >>".
     FilterRunResult filter();
+    // The filters of a validation: the ticked filters of the panel, in the
+    // factory the filtering run uses. Throws like building them for a run.
+    filters::TFilterFactory3D& validationFilters();
+    // The codes the bet settings generate; all 1000 when a position has no digit.
+    bets::CodeList betSettingsCodes() const;
     bool undoEnabled() const { return undo_.enabled(); }
 
     // File commands of the window.

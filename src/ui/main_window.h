@@ -8,6 +8,7 @@
 
 #include "app/dialogs.h"
 #include "app/main_session.h"
+#include "app/validation_lines.h"
 
 class QAction;
 class QComboBox;
@@ -85,6 +86,8 @@ private:
     void openNotepad();
     void openCalculatorProgram();
     void openDrawDialog(QDialog& dialog);
+    void openValidation(app::ValidateMode mode);
+    void openShotQuery();
 
     app::MainSession& session_;
     app::Dialogs& dialogs_;

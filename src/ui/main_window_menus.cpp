@@ -64,9 +64,14 @@ QMenu* MainWindow::filterMenu() {
     });
     addCommand(menu, QStringLiteral("保存过滤设置"), {}, [this] { session_.saveFilterSettings(); });
     menu->addSeparator();
-    for (const char* text : {"过滤前校验", "被滤除注校验", "单注校验", "历史数据校验(&H)", "批量过滤", "过滤插件管理"}) {
-        addInert(menu, QString::fromUtf8(text));
+    const std::pair<const char*, app::ValidateMode> validations[] = {{"过滤前校验", app::ValidateMode::BeforeFilter},
+                                                                      {"被滤除注校验", app::ValidateMode::Removed},
+                                                                      {"单注校验", app::ValidateMode::Single},
+                                                                      {"历史数据校验(&H)", app::ValidateMode::History}};
+    for (const auto& [text, mode] : validations) {
+        addCommand(menu, QString::fromUtf8(text), {}, [this, mode = mode] { openValidation(mode); });
     }
+    for (const char* text : {"批量过滤", "过滤插件管理"}) addInert(menu, QString::fromUtf8(text));
     return menu;
 }
 

@@ -1,0 +1,114 @@
+#include "ui/backtest_page.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include "app/validation_lines.h"
+
+namespace cf::ui {
+
+namespace {
+
+constexpr int kDefaultDraws = 100;
+
+QChart* keptChart(const analysis::BacktestResult& result) {
+    auto* kept = new QLineSeries;
+    kept->setName(QStringLiteral("保留注数"));
+    auto* hits = new QScatterSeries;
+    hits->setName(QStringLiteral("命中"));
+    hits->setMarkerSize(7);
+    hits->setColor(Qt::red);
+    int maxKept = 1;
+    for (int i = 0; i < static_cast<int>(result.issues.size()); ++i) {
+        const auto& issue = result.issues[i];
+        kept->append(i + 1, issue.kept);
+        if (issue.hit) hits->append(i + 1, issue.kept);
+        maxKept = std::max(maxKept, issue.kept);
+    }
+    auto* chart = new QChart;
+    chart->addSeries(kept);
+    chart->addSeries(hits);
+    auto* x = new QValueAxis;
+    x->setTitleText(QStringLiteral("回测期（由远及近）"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(1, std::max<int>(2, static_cast<int>(result.issues.size())));
+    auto* y = new QValueAxis;
+    y->setTitleText(QStringLiteral("保留注数"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setRange(0, maxKept);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (auto* series : std::initializer_list<QXYSeries*>{kept, hits}) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    chart->legend()->setAlignment(Qt::AlignTop);
+    return chart;
+}
+
+}  // namespace
+
+QString backtestSummaryText(const analysis::BacktestSummary& s) {
+    return QStringLiteral("回测 %1 期，命中 %2 期（%3%），平均保留 %4 注，最多保留 %5 注，最长连续未中 %6 期；"
+                          "投入 %7 元，奖金 %8 元，盈亏 %9 元")
+        .arg(s.issues)
+        .arg(s.hits)
+        .arg(s.hitRate * 100, 0, 'f', 1)
+        .arg(s.meanKept, 0, 'f', 1)
+        .arg(s.maxKept)
+        .arg(s.longestMissRun)
+        .arg(s.cost)
+        .arg(s.gain)
+        .arg(s.balance());
+}
+
+BacktestPage::BacktestPage(Runner run, QWidget* parent) : QWidget(parent), run_(std::move(run)) {
+    edtDraws_ = new QSpinBox(this);
+    edtDraws_->setObjectName(QStringLiteral("edtBacktestDraws"));
+    edtDraws_->setRange(1, app::kMaxHistoryCount);
+    edtDraws_->setValue(kDefaultDraws);
+    auto* start = new QPushButton(QStringLiteral("开始回测"), this);
+    start->setObjectName(QStringLiteral("btnBacktest"));
+    connect(start, &QPushButton::clicked, this, &BacktestPage::start);
+    chart_ = new QChartView(this);
+    chart_->setObjectName(QStringLiteral("chtBacktest"));
+    chart_->setRenderHint(QPainter::Antialiasing);
+    chart_->setMinimumHeight(220);
+    lblSummary_ = new QLabel(this);
+    lblSummary_->setObjectName(QStringLiteral("lblBacktestSummary"));
+    lblSummary_->setWordWrap(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("回测：按当前过滤条件逐期回溯，检验每期开奖号码是否被保留。回测前："), this));
+    top->addWidget(edtDraws_);
+    top->addWidget(new QLabel(QStringLiteral("期"), this));
+    top->addStretch();
+    top->addWidget(start);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(chart_, 1);
+    layout->addWidget(lblSummary_);
+}
+
+void BacktestPage::start() {
+    auto result = run_(edtDraws_->value());
+    if (result.ok()) showResult(result);
+}
+
+void BacktestPage::showResult(const analysis::BacktestResult& result) {
+    // The view does not free the chart it shows.
+    QChart* old = chart_->chart();
+    chart_->setChart(keptChart(result));
+    delete old;
+    lblSummary_->setText(backtestSummaryText(result.summary));
+}
+
+}  // namespace cf::ui
