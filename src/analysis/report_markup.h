@@ -1,6 +1,8 @@
 #pragma once
-// The HTML pieces of the validation reports. Every block of a code is one
-// line of the page; texts are escaped and their line breaks become <br>.
+// The HTML pieces of the validation reports, appended to the page as it
+// grows (a page of a thousand codes with every row runs to megabytes). Every
+// block of a code is one line of the page; texts are escaped and their line
+// breaks become <br>.
 
 #include <span>
 #include <string>
@@ -12,29 +14,29 @@ namespace cf::analysis::markup {
 
 inline constexpr std::string_view kSingleTitle = "时时彩衡码星(后三位)过滤校验结果";
 inline constexpr std::string_view kBatchTitle = "时时彩衡码星(后三位)批量方案过滤校验结果";
-inline constexpr int kSingleWidth = 630;
 
 // The head and the body start; the single report also fixes the table layout.
-std::string pageHead(std::string_view title, bool fixedLayout);
-std::string pageEnd();
+void appendPageHead(std::string& page, std::string_view title, bool fixedLayout);
+void appendPageEnd(std::string& page);
 
 // A cell's text: HTML-escaped, each line break as <br>.
-std::string cellText(std::string_view text);
+void appendCellText(std::string& page, std::string_view text);
 
 // The header table of the single report.
-std::string singleHeader();
+void appendSingleHeader(std::string& page);
 
 // The block of one code: a table whose first cell (the line) spans every row
-// of every filter; empty when no filter produced a row.
-std::string codeBlock(std::string_view line, std::span<const filters::TDebugResult> results);
+// of every filter; nothing when no filter produced a row.
+void appendCodeBlock(std::string& page, std::string_view line, std::span<const filters::TDebugResult> results);
 
 // 160 for the line, 50 each for the verdict, the counter and every plan.
 int batchWidth(int planCount);
 // The header table of the batch report: the line, 判定, 容错, 方案1...
-std::string batchHeader(int planCount);
+void appendBatchHeader(std::string& page, int planCount);
 // "×" in red for a plan that removes the code, "√" in blue for one that keeps it.
-std::string planCell(bool removed);
+std::string_view planCell(bool removed);
 // One code's row: the line, "滤除"/"保留", the counter and the plan cells.
-std::string batchRow(std::string_view line, bool removed, int counter, std::string_view planCells, int width);
+void appendBatchRow(std::string& page, std::string_view line, bool removed, int counter, std::string_view planCells,
+                    int width);
 
 }  // namespace cf::analysis::markup

@@ -1,5 +1,7 @@
 #include "analysis/validation_report.h"
 
+#include <unordered_map>
+
 #include "analysis/report_markup.h"
 
 namespace cf::analysis {
@@ -55,7 +57,11 @@ bool writeCodeBlocks(const filters::TFilterFactory3D& factory, const std::vector
         if (k % kSingleStep == 0 && shown.stopAt(k)) return false;
         const std::string_view code = codeOfLine(lines[k]);
         for (int f = 0; f < factory.FilterCount(); ++f) factory.FilterAt(f)->Diagnose(code, showAll, results[f]);
-        markup += markup::codeBlock(lines[k], results);
+        const std::size_t before = markup.size();
+        markup::appendCodeBlock(markup, lines[k], results);
+        // Blocks are much alike: room for all of them at once spares the
+        // copies of a page of megabytes growing step by step.
+        if (k == 0) markup.reserve(markup.size() + (markup.size() - before) * lines.size() * 5 / 4);
     }
     return true;
 }
@@ -82,6 +88,22 @@ bool removedUnderBatch(BatchTolerance tolerance, int removals) {
     return (!tolerance.on && removals > 0) || removals < tolerance.min || removals > tolerance.max;
 }
 
+struct CodeVerdict {
+    bool removed = false;
+    std::vector<std::string> failedFilters;
+};
+
+CodeVerdict judgeCode(const filters::TFilterFactory3D& factory, std::string_view code, int totalMin, int totalMax,
+                      filters::TDebugResult& result) {
+    CodeVerdict verdict;
+    verdict.removed = filters::removedUnderTotal(factory.filters(), code, totalMin, totalMax);
+    for (const auto& filter : factory.filters()) {
+        filter->Diagnose(code, false, result);
+        if (result.TotalErr != 0) verdict.failedFilters.push_back(result.FltName);
+    }
+    return verdict;
+}
+
 }  // namespace
 
 std::string_view codeOfLine(std::string_view line) {
@@ -93,7 +115,8 @@ ReportResult buildSingleReport(filters::TFilterFactory3D& factory, const std::ve
                                const ValidationRun& run) {
     const HideOnExit hide{run.progress};
     ReportResult report;
-    report.markup = markup::pageHead(markup::kSingleTitle, true) + markup::singleHeader();
+    markup::appendPageHead(report.markup, markup::kSingleTitle, true);
+    markup::appendSingleHeader(report.markup);
     try {
         if (!factory.PrepareAll(run.context, run.ask)) return failed(std::string(kSettingsRefused));
         ProgressShown shown(run.progress, lines.size());
@@ -101,7 +124,7 @@ ReportResult buildSingleReport(filters::TFilterFactory3D& factory, const std::ve
     } catch (const filters::FilterError& e) {
         return failed(e.what());
     }
-    report.markup += markup::pageEnd();
+    markup::appendPageEnd(report.markup);
     return report;
 }
 
@@ -132,33 +155,31 @@ ReportResult buildBatchReport(const std::vector<TFltProjectSet>& plans, BatchTol
     ReportResult report;
     report.cancelled = cancelled;
     const int planCount = static_cast<int>(plans.size());
-    report.markup = markup::pageHead(markup::kBatchTitle, false) + markup::batchHeader(planCount);
+    markup::appendPageHead(report.markup, markup::kBatchTitle, false);
+    markup::appendBatchHeader(report.markup, planCount);
     for (std::size_t j = 0; j < lines.size(); ++j) {
         // A cancel in the first plan leaves the later lines unjudged: they are left out.
         if (planCount > 0 && verdicts[j].cells.empty()) continue;
         const int removals = verdicts[j].removals;
-        report.markup += markup::batchRow(lines[j], removedUnderBatch(tolerance, removals), removals, verdicts[j].cells,
-                                          markup::batchWidth(planCount));
+        markup::appendBatchRow(report.markup, lines[j], removedUnderBatch(tolerance, removals), removals,
+                               verdicts[j].cells, markup::batchWidth(planCount));
     }
-    report.markup += markup::pageEnd();
+    markup::appendPageEnd(report.markup);
     return report;
 }
 
 std::vector<LineVerdict> judgeLines(const filters::TFilterFactory3D& factory, const std::vector<std::string>& lines,
                                     int totalMin, int totalMax) {
+    // Past draws repeat codes (there are 1000 of them): each code is judged once.
+    std::unordered_map<std::string_view, CodeVerdict> judged;
     std::vector<LineVerdict> verdicts;
     verdicts.reserve(lines.size());
     filters::TDebugResult result;
     for (const auto& line : lines) {
         const std::string_view code = codeOfLine(line);
-        LineVerdict verdict;
-        verdict.line = line;
-        verdict.removed = filters::removedUnderTotal(factory.filters(), code, totalMin, totalMax);
-        for (const auto& filter : factory.filters()) {
-            filter->Diagnose(code, false, result);
-            if (result.TotalErr != 0) verdict.failedFilters.push_back(result.FltName);
-        }
-        verdicts.push_back(std::move(verdict));
+        auto [at, added] = judged.try_emplace(code);
+        if (added) at->second = judgeCode(factory, code, totalMin, totalMax, result);
+        verdicts.push_back({line, at->second.removed, at->second.failedFilters});
     }
     return verdicts;
 }

@@ -187,14 +187,18 @@ TEST(ReportMarkup, DebugTextRowSpansSevenColumnsKeepingLineBreaks) {
     rows.ErrCount = rows.TotalErr = 1;
     rows.ErrRange = "本容(无)\r\n超容(无)";
     const filters::TDebugResult results[] = {plugin, filters::TDebugResult{}, rows};
-    EXPECT_EQ(markup::codeBlock("150", results),
+    std::string block;
+    markup::appendCodeBlock(block, "150", results);
+    EXPECT_EQ(block,
               kTable + "<tr><td width=\"80\" align=\"center\" nowrap rowspan=\"2\">150</td><td width=\"60\">插件过滤</td>"
                        "<td colspan=\"7\" align=\"left\">第一行<br>第二行 &lt;b&gt;</td></tr>"
                        "<tr><td width=\"60\">常规过滤</td><td width=\"200\">和数值:10-17</td><td width=\"60\">6</td>" +
                   kFail +
                   "<td width=\"60\">本容(无)<br>超容(无)</td><td width=\"30\">1</td><td width=\"30\">0</td>"
                   "<td width=\"40\">1</td></tr></table>\r\n");
-    EXPECT_EQ(markup::codeBlock("150", std::span(results + 1, 1)), "") << "no rows, no text: no block";
+    std::string none;
+    markup::appendCodeBlock(none, "150", std::span(results + 1, 1));
+    EXPECT_EQ(none, "") << "no rows, no text: no block";
 }
 
 // Three plans: the first removes codes with 和数值 above 9, the second those
