@@ -324,14 +324,17 @@ TEST(JudgeLines, VerdictUnderTheTotalAndTheFailingFilters) {
     factory.FilterAt(1)->InTotalTolerance = true;
     Runner r;
     ASSERT_TRUE(factory.PrepareAll(r.context, r.ask));
-    const auto verdicts = judgeLines(factory, {"147", "08-150", "456"}, 0, 1);
-    ASSERT_EQ(verdicts.size(), 3u);
+    const auto verdicts = judgeLines(factory, {"147", "08-150", "456", "09-150"}, 0, 1);
+    ASSERT_EQ(verdicts.size(), 4u);
     EXPECT_FALSE(verdicts[0].removed);
     EXPECT_TRUE(verdicts[0].failedFilters.empty());
     EXPECT_EQ(verdicts[1].line, "08-150");
     EXPECT_TRUE(verdicts[1].removed);
     EXPECT_EQ(verdicts[1].failedFilters, (Lines{"常规过滤", "超级媒体"}));
     EXPECT_TRUE(verdicts[2].removed) << "a super failure removes at once";
+    EXPECT_EQ(verdicts[3].line, "09-150") << "a repeated code keeps its own line";
+    EXPECT_TRUE(verdicts[3].removed);
+    EXPECT_EQ(verdicts[3].failedFilters, verdicts[1].failedFilters);
 }
 
 TEST(ReportFile, WrittenAsGbk) {
