@@ -31,6 +31,9 @@ void addFilterOptions(CLI::App* cmd, FilterOptions& o);
 // filters; returns the total range. Throws CliError.
 std::pair<int, int> buildFactory(filters::TFilterFactory3D& factory, const FilterOptions& o);
 
+// Answers the invalid-settings question with --yes, echoing it on `err`.
+filters::InvalidFilterQuestion answerer(const FilterOptions& o, std::ostream& err);
+
 // Leaves out unavailable filters and prepares the rest, answering every
 // question with --yes and echoing it on `err`; throws CliError on a no.
 void prepare(filters::TFilterFactory3D& factory, const filters::FilterContext& context, const FilterOptions& o,
