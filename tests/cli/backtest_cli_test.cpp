@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/cli_runner.h"
+#include "support/gbk_file.h"
 #include "support/temp_dir.h"
 
 namespace cf::test {
@@ -107,6 +108,18 @@ TEST_F(BacktestCli, SummaryLinesAndDefaults) {
     for (std::size_t i = 0; i < summaryLabels.size(); ++i) EXPECT_EQ(split(lines[3 + i])[0], summaryLabels[i]);
     EXPECT_EQ(lines[3 + 3], "平均保留注数\t100.00");
     EXPECT_EQ(lines[3 + 6], "投入\t900");
+}
+
+TEST_F(BacktestCli, APlansBetSettingsGiveTheBetSet) {
+    const auto plan = gbkFile(home_, "plan.3dp",
+                              "[投注信息]\r\n投注期号=250101041\r\n[投注号码]\r\n第一位(百)=0\r\n"
+                              "第二位(十)=01\r\n第三位(个)=0123456789\r\n[投注类型]\r\n类型=0\r\n"
+                              "[过滤]\r\n常用指标=D|个位数:9\r\n");
+    const auto r = run({"backtest", "--draws", "2", "--plan", plan.string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = outputLines(r.out);
+    ASSERT_EQ(lines.size(), 2u + 9u);
+    EXPECT_EQ(split(lines[0])[2], "18") << "0, 01, 0..9: 20 straight bets, 9 at the ones removed";
 }
 
 TEST_F(BacktestCli, RefusesWithoutFiltersOrDraws) {
