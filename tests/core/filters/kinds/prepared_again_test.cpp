@@ -8,6 +8,7 @@
 
 #include "core/filters/kinds/his_kj_flt.h"
 #include "core/filters/kinds/recent_match_table.h"
+#include "core/number/miss_total.h"
 #include "kind_fixture.h"
 
 namespace cf::filters::test {
@@ -98,6 +99,28 @@ TEST(PreparedAgain, HistoryAllDrawsWindowFollowsTheIssue) {
                 for (int n = 0; n < number::kCodeCount; ++n)
                     ASSERT_EQ(filter->CountFailures(number::codeText(n)), walked[static_cast<std::size_t>(n)] ? 1 : 0)
                         << settings << " " << issue << " " << n << (ascending ? "" : " (issues out of order)");
+            }
+        }
+    }
+}
+
+TEST(PreparedAgain, MissSumFollowsTheIssue) {
+    for (const bool ascending : {true, false}) {
+        const LongHistory history(ascending);
+        number::IndicatorContext ctx;
+        ctx.history = history.draws;
+        for (const std::string kind : {"数字遗漏总值", "同位遗漏总值"}) {
+            const std::string settings = "D|YnY|" + kind + ":0";
+            auto filter = prepare("遗漏总值", settings, number::emptyContext()).filter;
+            for (int issue : {240000003, 240001201, 240001202, 240002999, 240003000}) {
+                ctx.selectedIssue = std::to_string(issue);
+                ASSERT_TRUE(prepareAgain(*filter, settings, ctx)) << kind << " " << issue;
+                for (const auto& code : number::allCodes()) {
+                    TDebugResult shown;
+                    filter->DebugCheck(code, true, shown);
+                    const int walked = number::MissTotal(kind, ctx.selectedIssue, code, "YnY", ctx);
+                    ASSERT_EQ(shown.Items.at(0).Value, std::to_string(walked)) << kind << " " << issue << " " << code;
+                }
             }
         }
     }
