@@ -20,12 +20,12 @@ namespace cf::analysis {
 inline constexpr int kStraightPrize = 1000;
 
 struct BacktestSettings {
-    int draws = 100;            // how many drawn issues to walk
-    bets::CodeList bets;        // the bet set; empty: all 1000 codes
-    int totalMin = 0;           // the plan's total tolerance
+    int draws = 100;              // how many drawn issues to walk
+    bets::CodeList bets;          // the bet set; empty: all 1000 codes
+    int totalMin = 0;             // the plan's total tolerance
     int totalMax = 0;
     int price = bets::kBetPrice;  // yuan per bet
-    int prize = kStraightPrize;   // yuan when the drawn code was kept
+    int prize = kStraightPrize;   // yuan when the drawn code was kept (a straight hit)
 };
 
 struct BacktestIssue {
