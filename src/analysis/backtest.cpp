@@ -1,6 +1,7 @@
 #include "analysis/backtest.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
