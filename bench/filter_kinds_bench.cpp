@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "every_kind_filters.h"
 #include "app/filter_run.h"
 #include "core/bets/code_conversions.h"
 #include "core/number/draw.h"
@@ -16,25 +17,7 @@ namespace {
 
 using namespace cf;
 
-const std::pair<const char*, const char*> kFilters[] = {
-    {"单值排除", "D|跨度值:0;D|遗漏总值:0;D|合值跨度:9"},
-    {"数据类型", "D|基本类型:AAA;K|号码区段:A区,B区,C区,D区;D|连号类型:顺序三连"},
-    {"加胆过滤", "K|A:0123456789;D|P:*9*;K|P:***"},
-    {"个数过滤", "K|奇数个数:0,1,2,3;D|大奇个数:3;K|0路个数:0,1,2"},
-    {"特征过滤", "D|奇偶特征:奇奇奇;D|冷温热特征:热热热;D|邻孤传特征:传传传;D|复隔中特征:复复复;D|升平降特征:平平平"},
-    {"匹配过滤", "K|M:0,1,2,3|01234;D|M:3|123,456,789"},
-    {"常用指标", "E|0-1;D|和数值:0,1,2,25,26,27;K|跨度值:1,2,3,4,5,6,7,8,9;D|遗漏总值:0,1;K|遗传值:0,1,2"},
-    {"二码过滤", "D|0:12,34,56;D|3:19,28;K|S:**"},
-    {"差值组合", "D|LR/YYY:SUB=-18,9;K|RL/YnY:Sub=-9,-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8,9"},
-    {"合值组合", "D|YYY:SumEnd=0;D|YnY:Sum=5"},
-    {"振幅过滤", "D|和数值:-20,20;K|跨度值:-9,-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8,9"},
-    {"奇偶过滤", "D|百位数:1;K|个位数:0;D|和数值:1"},
-    {"大小过滤", "D|跨度值:1;K|合值:0"},
-    {"012路过滤", "D|合值:2;K|百位数:0"},
-    {"相对大小", "D|最大数|H:9;K|中间数|*:0,1,2,3,4,5,6,7,8,9"},
-    {"比例过滤", "D|DZX|3：0：0;D|LWR|0：0：3;D|FGZ|3：0：0;D|LGC|0：0：3"},
-    {"余数过滤", "D|号码值/7:0;K|和数值/3:0,1,2"},
-};
+const auto& kFilters = bench::kValuePatternCombinationFilters;
 
 // 100,000 drawn issues in issue order, then the selected issue, not drawn yet.
 std::vector<number::Draw> history() {

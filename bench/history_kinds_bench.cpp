@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "every_kind_filters.h"
 #include "app/filter_run.h"
 #include "core/bets/code_conversions.h"
 #include "core/number/code.h"
@@ -17,15 +18,7 @@ namespace {
 
 using namespace cf;
 
-const std::pair<const char*, const char*> kHistoryFilters[] = {
-    {"历史个数", "D|冷温热|3热号个数:3;K|邻孤传|2孤号个数:0,1,2,3;D|复隔中|1复号个数:3"},
-    {"历史开奖", "D|R|所有开奖:100;D|R|组六特征:10;K|R|组选两码:所有;D|S|差值两码:50"},
-    {"号码生克", "K|A1:5SB3:0,5;D|A2:3KB1:1,2;K|A3:9SB2:0,1,2,3,4,5,6,7,8"},
-    {"邻期组合", "D|邻期位和|百位:0,18;K|邻期位差|个位:-9,-8,-7,-6,-5,-4,-3,-2,-1,0,1,2,3,4,5,6,7,8,9"},
-    {"3D变换", "D|H|2D:00,11,22;K|C|1D:0,1,2,3,4,5,6,7,8,9"},
-    {"号码遗传", "D|123|同位遗传号码:3;K|456|数字遗传号码:0,1,2,3;D|789|同位奇偶遗传:0"},
-    {"遗漏总值", "D|YYY|数字遗漏总值:0;K|YnY|同位遗漏总值:0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20"},
-};
+using bench::kHistoryFilters;
 
 // 100,000 drawn issues with results and trial numbers, then the selected
 // issue, not drawn yet.

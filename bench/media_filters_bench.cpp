@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common_filter_rows.h"
+#include "every_kind_filters.h"
 #include "app/filter_run.h"
 #include "core/bets/code_conversions.h"
 #include "core/filters/comm_filter.h"
@@ -19,52 +20,9 @@ namespace {
 
 using namespace cf;
 
-// Ten compound bets of three or four digits per position, all different.
-std::vector<std::string> tenMedia() {
-    std::vector<std::string> media;
-    for (int i = 0; i < 10; ++i) {
-        std::string text;
-        for (int position = 0; position < 3; ++position) {
-            if (position > 0) text += ',';
-            for (int k = 0; k < 3 + (i + position) % 2; ++k) text += char('0' + (i + position * 3 + k * 2) % 10);
-        }
-        media.push_back(text);
-    }
-    return media;
-}
-
-std::vector<std::pair<std::string, std::string>> mediaFilters() {
-    const auto media = tenMedia();
-    std::string supMedia = "E|0-10;S|0-10";
-    std::string shotAvg = "0.35-0.85";
-    std::string supFB = "TJ:";
-    std::string mediaTable;
-    std::string supMComp;
-    std::string intersection;
-    for (std::size_t i = 0; i < media.size(); ++i) {
-        const auto& m = media[i];
-        const auto& next = media[(i + 1) % media.size()];
-        supMedia += std::string(i % 2 ? ";D|" : ";K|") + m + ":0-2:0-3";
-        shotAvg += ";" + m;
-        supFB += m + "/";
-        mediaTable += (i ? "\\M" : "M") + std::to_string(i) + "|" + m;
-        supMComp += ";A|" + m + "-B|" + next + ":-1~1|-2~2";
-        intersection += (i ? ";" : "") + m;
-    }
-    return {
-        {"交集滤除", intersection},
-        {"超级对比", "E|0-10;S|0-10;" + mediaTable + supMComp},
-        {"交集保留", intersection},
-        {"超级媒体", supMedia},
-        {"平均命中", shotAvg},
-        {"超级分布", "E|0-1;" + supFB + "|M0:0-5+0-9/M1:0-5+0-9/M2:0-5+0-9/M3:0-1+0-2/|E:0-1"},
-    };
-}
-
-
 void BM_MediaFiltersRun(benchmark::State& state) {
     const bets::CodeList codes = bets::Expand("0123456789,0123456789,0123456789");
-    const auto filters = mediaFilters();
+    const auto filters = bench::mediaFilters();
     number::IndicatorContext indicators;
     indicators.referenceResult = "358";
     filters::FilterContext context{indicators, {}};

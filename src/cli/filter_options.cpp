@@ -79,12 +79,16 @@ std::pair<int, int> buildFactory(filters::TFilterFactory3D& factory, const Filte
     return {*min, *max};
 }
 
+filters::InvalidFilterQuestion answerer(const FilterOptions& o, std::ostream& err) {
+    return [yes = o.yes, &err](const std::string& question) {
+        err << question << (yes ? " 是" : " 否") << '\n';
+        return yes;
+    };
+}
+
 void prepare(filters::TFilterFactory3D& factory, const filters::FilterContext& context, const FilterOptions& o,
              std::ostream& err) {
-    auto answer = [&](const std::string& question) {
-        err << question << (o.yes ? " 是" : " 否") << '\n';
-        return o.yes;
-    };
+    const auto answer = answerer(o, err);
     if (!factory.LeaveOutUnavailable(answer) || !factory.PrepareAll(context, answer)) {
         throw CliError("过滤条件设置错误，过滤操作被取消！", 1);
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The filter options shared by the commands that run filters: settings and
-// plan files, filters given by name, the total tolerance, and the answer to
-// invalid settings.
+// The filter options shared by the commands that run filters: settings files,
+// plan files, filters given on the command line, the total tolerance and the
+// answer to the invalid-settings question.
 
 #include <iosfwd>
 #include <string>
@@ -31,8 +31,11 @@ void addFilterOptions(CLI::App* cmd, FilterOptions& o);
 // filters; returns the total range. Throws CliError.
 std::pair<int, int> buildFactory(filters::TFilterFactory3D& factory, const FilterOptions& o);
 
-// PrepareAll, answering invalid settings with --yes (the question and the
-// answer go to `err`). Throws CliError when a filter stops the run.
+// Answers the invalid-settings question with --yes, echoing it on `err`.
+filters::InvalidFilterQuestion answerer(const FilterOptions& o, std::ostream& err);
+
+// Leaves out unavailable filters and prepares the rest, answering every
+// question with --yes and echoing it on `err`; throws CliError on a no.
 void prepare(filters::TFilterFactory3D& factory, const filters::FilterContext& context, const FilterOptions& o,
              std::ostream& err);
 

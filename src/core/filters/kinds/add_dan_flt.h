@@ -23,6 +23,7 @@ public:
 protected:
     std::optional<TAddDanSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TAddDanSet& r, int codeNumber) const override;
+    bool judgedBySettingsAlone() const override { return true; }
     // The code itself.
     std::string valueText(const TAddDanSet& r, int codeNumber) const override;
 };

@@ -25,6 +25,7 @@ public:
 protected:
     std::optional<T3DChangeSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const T3DChangeSet& r, int codeNumber) const override;
+    bool judgedBySettingsAlone() const override { return true; }
     // The transform text.
     std::string valueText(const T3DChangeSet& r, int codeNumber) const override;
 };

@@ -23,6 +23,7 @@ public:
 protected:
     std::optional<TDataTypeSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TDataTypeSet& r, int codeNumber) const override;
+    bool judgedBySettingsAlone() const override { return true; }
     std::string valueText(const TDataTypeSet& r, int codeNumber) const override;
 };
 

@@ -37,13 +37,14 @@ public:
     // At least one condition line; a filter whose settings cannot be read
     // keeps no condition.
     bool ParseSettings(const FilterContext& context) override {
-        failures_.fill(0);
-        keepLines_ = 0;
+        const bool reuse = judgedBySettingsAlone() && tabulatedSettings_ == Settings;
+        if (!reuse) clearTable();
         if (!parseConditionLines() || records_.empty() || !resolveAll(context)) {
             records_.clear();
+            clearTable();
             return false;
         }
-        tabulate();
+        if (!reuse) tabulate();
         return true;
     }
 
@@ -73,6 +74,10 @@ protected:
     virtual LineMatch match(const Record& record, int codeNumber) const = 0;
     // The code's value for the line, as the check rows show it.
     virtual std::string valueText(const Record& record, int codeNumber) const = 0;
+    // True for a kind whose lines judge a code by the settings alone: preparing
+    // it again with the same settings keeps its table (a backtest prepares
+    // every filter once per issue).
+    virtual bool judgedBySettingsAlone() const { return false; }
 
 private:
     void clearConditions() override { records_.clear(); }
@@ -92,18 +97,26 @@ private:
         return true;
     }
 
+    void clearTable() {
+        failures_.fill(0);
+        keepLines_ = 0;
+        tabulatedSettings_.reset();
+    }
+
     void tabulate() {
         for (const Record& r : records_) {
             keepLines_ += r.remove ? 0 : 1;
             for (int n = 0; n < number::kCodeCount; ++n)
                 failures_[static_cast<std::size_t>(n)] += failsLine(r.remove, match(r, n)) ? 1 : 0;
         }
+        if (judgedBySettingsAlone()) tabulatedSettings_ = Settings;
     }
 
     const ConditionCodec& codec_;
     std::vector<Record> records_;
     std::array<int, number::kCodeCount> failures_{};
     int keepLines_ = 0;  // what a text that is not a code fails
+    std::optional<std::string> tabulatedSettings_;  // the settings the table holds, when they alone decide it
 };
 
 }  // namespace cf::filters

@@ -7,6 +7,9 @@ namespace cf::filters {
 
 namespace {
 
+// Windows up to this many records are walked; longer ones use the index.
+constexpr int kShortWindow = 1000;
+
 std::optional<int> readWindow(std::string_view text) {
     return text == "所有" ? std::optional(kAllDraws) : parseInteger(text);
 }
@@ -29,7 +32,10 @@ std::optional<THisKjtSet> THisKjFlt::readBody(const BodyFields& f) const {
 bool THisKjFlt::resolve(THisKjtSet& r, const FilterContext& context) const {
     const auto& ctx = context.indicators;
     if (!hasDrawBefore(ctx)) return false;
-    r.matched = codesMatchingAny(r.matchKind, number::recentDrawValues(ctx.selectedIssue, r.useTry, r.window, ctx));
+    std::optional<std::vector<std::string>> values;
+    if (r.window > kShortWindow) values = allDraws_.valuesBefore(ctx.history, ctx.selectedIssue, r.useTry, r.window);
+    if (!values) values = number::recentDrawValues(ctx.selectedIssue, r.useTry, r.window, ctx);
+    r.matched = codesMatchingAny(r.matchKind, *values);
     return true;
 }
 

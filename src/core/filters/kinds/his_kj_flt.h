@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/filters/kinds/all_draws_index.h"
 #include "core/filters/kinds/dk_filter.h"
 #include "core/filters/kinds/recent_match_table.h"
 
@@ -35,6 +36,11 @@ protected:
     LineMatch match(const THisKjtSet& r, int codeNumber) const override;
     // "符合" when it matches, else "不符合".
     std::string valueText(const THisKjtSet& r, int codeNumber) const override;
+
+private:
+    // Long windows read their values from an index of the history, so that
+    // preparing again for another issue does not walk the whole history.
+    mutable AllDrawsIndex allDraws_;
 };
 
 }  // namespace cf::filters

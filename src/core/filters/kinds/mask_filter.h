@@ -42,6 +42,7 @@ protected:
         return r.list.contains(valueOf(r, codeNumber)) ? LineMatch::Matches : LineMatch::Misses;
     }
 
+    bool judgedBySettingsAlone() const override { return true; }
     std::string valueText(const Record& r, int codeNumber) const override {
         return std::to_string(valueOf(r, codeNumber));
     }

@@ -1,21 +1,47 @@
 #include "core/filters/kinds/miss_sum_flt.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "core/filters/kinds/history_context.h"
 
 namespace cf::filters {
 
 namespace {
 
-// The miss count of every digit at every position: 30 walks over the history
-// instead of three per code.
+// The miss count of every digit at every position, from one walk over the
+// history that stops once every digit was found at every position.
 using MissCounts = std::array<std::array<int, 10>, 3>;
 
 MissCounts missCounts(number::MissKind kind, const number::IndicatorContext& ctx) {
-    MissCounts counts{};
-    for (int position = 0; position < 3; ++position)
-        for (int digit = 0; digit < 10; ++digit)
-            counts[position][digit] =
-                number::missCount(kind, ctx.selectedIssue, position, static_cast<char>('0' + digit), ctx);
+    constexpr int kUnfound = -1;
+    MissCounts counts;
+    for (auto& position : counts) position.fill(kUnfound);
+    int open = 30;
+    int passed = 0;  // drawn records before the issue walked so far
+    auto found = [&](std::size_t position, char c) {
+        if (c < '0' || c > '9') return;
+        int& count = counts[position][static_cast<std::size_t>(c - '0')];
+        if (count != kUnfound) return;
+        count = passed;
+        --open;
+    };
+    for (auto draw = ctx.history.rbegin(); draw != ctx.history.rend() && open > 0; ++draw) {
+        const std::string& result = draw->result;
+        if (result.empty() || !(std::string_view(draw->issue) < ctx.selectedIssue)) continue;
+        for (std::size_t i = 0; i < result.size(); ++i) {
+            if (kind == number::MissKind::SamePosition) {
+                if (i < 3) found(i, result[i]);
+            } else {
+                for (std::size_t position = 0; position < 3; ++position) found(position, result[i]);
+            }
+        }
+        ++passed;
+    }
+    for (auto& position : counts)
+        for (int& count : position)
+            if (count == kUnfound) count = passed;
     return counts;
 }
 

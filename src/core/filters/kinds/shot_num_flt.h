@@ -26,6 +26,7 @@ public:
 protected:
     std::optional<TShotSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TShotSet& r, int codeNumber) const override;
+    bool judgedBySettingsAlone() const override { return true; }
     // The match count.
     std::string valueText(const TShotSet& r, int codeNumber) const override;
 };

@@ -23,6 +23,7 @@ public:
 protected:
     std::optional<TTwoCodeSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TTwoCodeSet& r, int codeNumber) const override;
+    bool judgedBySettingsAlone() const override { return true; }
     // "存在" when a pair is found, else "不存在".
     std::string valueText(const TTwoCodeSet& r, int codeNumber) const override;
 };

@@ -31,6 +31,7 @@ public:
 protected:
     std::optional<TXSXKSet> readBody(const BodyFields& fields) const override;
     LineMatch match(const TXSXKSet& r, int codeNumber) const override;
+    bool judgedBySettingsAlone() const override { return true; }
     // "符合", "不符合", or "(空)" for a code the line does not concern.
     std::string valueText(const TXSXKSet& r, int codeNumber) const override;
 };
