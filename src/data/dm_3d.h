@@ -15,6 +15,7 @@
 #include "base/program_folder.h"
 #include "core/number/draw.h"
 #include "data/dm_ado_base.h"
+#include "data/shot_result.h"
 
 namespace cf::data {
 
@@ -119,6 +120,14 @@ public:
     // The stored MatchNum of the current game's row; kNoMediaRow without one,
     // 0 for a row not counted yet (its MatchNum is NULL).
     int MediaMatchNum(std::string_view issue, std::string_view name) const;
+
+    // --- the hit query's temporary table tmp_ShotQueryResult ---
+    bool ClearShotResults();
+    bool InsertShotResult(const ShotResultRow& row);
+    // Every row by the column, then by ChipID; nothing on failure.
+    std::optional<std::vector<ShotResultRow>> ShotResults(ShotResultOrder order) const;
+    // The rows grouped by WinName, ordered by their average WinGrade.
+    std::vector<ShotResultGroup> ShotResultSummary() const;
 
     // --- generic ---
     bool ExecCommand(Sql sql, const SqlParams& params = {}) { return ExecStatement(sql, params); }

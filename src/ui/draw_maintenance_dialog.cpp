@@ -39,7 +39,7 @@ QTime qtime(const base::DateTime& t) { return QTime(t.hour, t.minute, t.second);
 }  // namespace
 
 TfrmLotteryData::TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, const app::Clock& clock,
-                                 std::filesystem::path programFolder, QWidget* parent)
+                                 std::filesystem::path programFolder, QWidget* parent, DrawDataMode mode)
     : QDialog(parent), history_(db), dialogs_(dialogs), programFolder_(std::move(programFolder)),
       maintenance_(db, history_, dialogs), tableModel_(std::make_unique<DrawTableModel>(maintenance_.table())) {
     maintenance_.setRowListener(tableModel_.get());
@@ -52,20 +52,10 @@ TfrmLotteryData::TfrmLotteryData(data::Tdm3D& db, app::Dialogs& dialogs, const a
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     name->setFont(bold);
 
-    auto* btnClose = button("btnClose", "关 闭", this);
-    auto* btnHelp = button("btnHelp", "帮 助", this);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnHelp, &QPushButton::clicked, this,
-            [this] { showHelpPage(app::kDrawMaintenanceHelpPage, programFolder_, this, &dialogs_); });
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(btnClose);
-    bottom->addWidget(btnHelp);
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(name);
     layout->addWidget(createPage(clock), 1);
-    layout->addLayout(bottom);
+    layout->addLayout(createBottomRow(mode));
     resize(900, 600);
     sizeColumns();
     showCurrentRow();
@@ -161,6 +151,37 @@ QWidget* TfrmLotteryData::createGrid() {
     return grid_;
 }
 
+QLayout* TfrmLotteryData::createBottomRow(DrawDataMode mode) {
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    if (mode == DrawDataMode::Pick) {
+        auto* btnOk = button("btnOK", "确 定", this);
+        connect(btnOk, &QPushButton::clicked, this, [this] { pickCurrentDraw(); });
+        connect(grid_, &QTableView::doubleClicked, this, [this] { pickCurrentDraw(); });
+        bottom->addWidget(btnOk);
+    }
+    auto* btnClose = button("btnClose", "关 闭", this);
+    auto* btnHelp = button("btnHelp", "帮 助", this);
+    // When picking, only OK hands a draw back.
+    connect(btnClose, &QPushButton::clicked, this, mode == DrawDataMode::Pick ? &QDialog::reject : &QDialog::accept);
+    connect(btnHelp, &QPushButton::clicked, this,
+            [this] { showHelpPage(app::kDrawMaintenanceHelpPage, programFolder_, this, &dialogs_); });
+    bottom->addWidget(btnClose);
+    bottom->addWidget(btnHelp);
+    return bottom;
+}
+
+// An empty grid has no draw to hand back: OK then closes like "关 闭".
+void TfrmLotteryData::pickCurrentDraw() {
+    const auto draw = maintenance_.currentDraw();
+    if (!draw) {
+        reject();
+        return;
+    }
+    picked_ = draw->result;
+    accept();
+}
+
 // Each column as wide as its caption or its usual values, whichever is wider,
 // once: the widths stay whatever rows the actions bring.
 void TfrmLotteryData::sizeColumns() {
@@ -240,6 +261,13 @@ void TfrmLotteryData::runRowAction(void (app::DrawMaintenance::*action)()) {
 void TfrmLotteryData::done(int result) {
     if (auto s = maintenance_.close(); !s) dialogs_.error(s.message());
     QDialog::done(result);
+}
+
+std::optional<std::string> pickDrawResult(data::Tdm3D& db, app::Dialogs& dialogs, const app::Clock& clock,
+                                          const std::filesystem::path& programFolder, QWidget* parent) {
+    TfrmLotteryData dialog(db, dialogs, clock, programFolder, parent, DrawDataMode::Pick);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.pickedResult();
 }
 
 }  // namespace cf::ui
