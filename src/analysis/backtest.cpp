@@ -1,6 +1,7 @@
 #include "analysis/backtest.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -144,6 +145,25 @@ BacktestResult runBacktest(filters::TFilterFactory3D& factory, const number::Ind
     progress.hide();
     result.summary = summarize(result.issues, settings.price, settings.prize);
     return result;
+}
+
+std::vector<std::pair<std::string, std::string>> summaryFigures(const BacktestSummary& s) {
+    auto fixed2 = [](double value) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return std::string(text);
+    };
+    return {
+        {"回测期数", std::to_string(s.issues)},
+        {"命中期数", std::to_string(s.hits)},
+        {"命中率", fixed2(s.hitRate * 100) + "%"},
+        {"平均保留注数", fixed2(s.meanKept)},
+        {"最多保留注数", std::to_string(s.maxKept)},
+        {"最长连续未中", std::to_string(s.longestMissRun)},
+        {"投入", std::to_string(s.cost)},
+        {"奖金", std::to_string(s.gain)},
+        {"盈亏", std::to_string(s.balance())},
+    };
 }
 
 }  // namespace cf::analysis

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/progress.h"
@@ -56,6 +57,10 @@ struct BacktestResult {
 };
 
 BacktestSummary summarize(const std::vector<BacktestIssue>& issues, int price, int prize);
+
+// The summary as labelled figures ("回测期数", "命中率" ...), in the order the
+// command line and the window show them.
+std::vector<std::pair<std::string, std::string>> summaryFigures(const BacktestSummary& summary);
 
 // `context`: the history and the selected issue (empty: the next, undrawn
 // issue after the newest draw). The factory's filters are prepared once per

@@ -2,7 +2,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <ostream>
 #include <variant>
 
@@ -47,28 +46,10 @@ bets::CodeList betsOfPlans(const std::vector<std::string>& settingsFiles) {
     return {};
 }
 
-std::string fixed2(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
 void printResult(const analysis::BacktestResult& result, std::ostream& out) {
     for (const auto& issue : result.issues)
         out << issue.issue << '\t' << issue.drawn << '\t' << issue.kept << '\t' << (issue.hit ? 1 : 0) << '\n';
-    const auto& s = result.summary;
-    const std::pair<const char*, std::string> lines[] = {
-        {"回测期数", std::to_string(s.issues)},
-        {"命中期数", std::to_string(s.hits)},
-        {"命中率", fixed2(s.hitRate * 100) + "%"},
-        {"平均保留注数", fixed2(s.meanKept)},
-        {"最多保留注数", std::to_string(s.maxKept)},
-        {"最长连续未中", std::to_string(s.longestMissRun)},
-        {"投入", std::to_string(s.cost)},
-        {"奖金", std::to_string(s.gain)},
-        {"盈亏", std::to_string(s.balance())},
-    };
-    for (const auto& [label, value] : lines) out << label << '\t' << value << '\n';
+    for (const auto& [label, value] : analysis::summaryFigures(result.summary)) out << label << '\t' << value << '\n';
 }
 
 void run(const CLI::App& cmd, BacktestOptions& o, CliIo& io) {

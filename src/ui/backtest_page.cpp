@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/validation_lines.h"
+#include "ui/qt_text.h"
 
 namespace cf::ui {
 
@@ -43,7 +44,7 @@ QChart* keptChart(const analysis::BacktestResult& result) {
     auto* y = new QValueAxis;
     y->setTitleText(QStringLiteral("保留注数"));
     y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(0, maxKept);
+    y->setRange(0, maxKept + maxKept / 10 + 1);  // room above the highest point
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (auto* series : std::initializer_list<QXYSeries*>{kept, hits}) {
@@ -56,18 +57,10 @@ QChart* keptChart(const analysis::BacktestResult& result) {
 
 }  // namespace
 
-QString backtestSummaryText(const analysis::BacktestSummary& s) {
-    return QStringLiteral("回测 %1 期，命中 %2 期（%3%），平均保留 %4 注，最多保留 %5 注，最长连续未中 %6 期；"
-                          "投入 %7 元，奖金 %8 元，盈亏 %9 元")
-        .arg(s.issues)
-        .arg(s.hits)
-        .arg(s.hitRate * 100, 0, 'f', 1)
-        .arg(s.meanKept, 0, 'f', 1)
-        .arg(s.maxKept)
-        .arg(s.longestMissRun)
-        .arg(s.cost)
-        .arg(s.gain)
-        .arg(s.balance());
+QString backtestSummaryText(const analysis::BacktestSummary& summary) {
+    QStringList parts;
+    for (const auto& [label, value] : analysis::summaryFigures(summary)) parts << qs(label) + QStringLiteral("：") + qs(value);
+    return parts.join(QStringLiteral("，"));
 }
 
 BacktestPage::BacktestPage(Runner run, QWidget* parent) : QWidget(parent), run_(std::move(run)) {
@@ -78,24 +71,25 @@ BacktestPage::BacktestPage(Runner run, QWidget* parent) : QWidget(parent), run_(
     auto* start = new QPushButton(QStringLiteral("开始回测"), this);
     start->setObjectName(QStringLiteral("btnBacktest"));
     connect(start, &QPushButton::clicked, this, &BacktestPage::start);
-    chart_ = new QChartView(this);
+    resultView_ = new QWidget(this);
+    chart_ = new QChartView(resultView_);
     chart_->setObjectName(QStringLiteral("chtBacktest"));
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumHeight(220);
-    lblSummary_ = new QLabel(this);
+    lblSummary_ = new QLabel(resultView_);
     lblSummary_->setObjectName(QStringLiteral("lblBacktestSummary"));
     lblSummary_->setWordWrap(true);
+    auto* results = new QVBoxLayout(resultView_);
+    results->setContentsMargins(0, 0, 0, 0);
+    results->addWidget(chart_, 1);
+    results->addWidget(lblSummary_);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("回测：按当前过滤条件逐期回溯，检验每期开奖号码是否被保留。回测前："), this));
-    top->addWidget(edtDraws_);
-    top->addWidget(new QLabel(QStringLiteral("期"), this));
-    top->addStretch();
-    top->addWidget(start);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(chart_, 1);
-    layout->addWidget(lblSummary_);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(
+        new QLabel(QStringLiteral("回测：按当前过滤条件逐期回溯，检验每期开奖号码是否被保留。回测前："), this));
+    layout->addWidget(edtDraws_);
+    layout->addWidget(new QLabel(QStringLiteral("期"), this));
+    layout->addStretch();
+    layout->addWidget(start, 0, Qt::AlignBottom);
 }
 
 void BacktestPage::start() {

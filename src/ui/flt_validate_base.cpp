@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -41,7 +42,7 @@ TfrmFltValidateBase::TfrmFltValidateBase(const char* objectName, ValidationServi
       context_{services_.indicators, services_.programFolder} {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(QStringLiteral("过滤校验"));
-    resize(720, 560);
+    resize(760, 620);
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("pgcValidate"));
@@ -71,15 +72,21 @@ TfrmFltValidateBase::TfrmFltValidateBase(const char* objectName, ValidationServi
 
     web1_ = new QTextBrowser(this);
     web1_->setObjectName(QStringLiteral("web1"));
-    web1_->setSource(QUrl(QStringLiteral("about:blank")));
     prgValidate_ = new QProgressBar(this);
     prgValidate_->setObjectName(QStringLiteral("prgValidate"));
     prgValidate_->setTextVisible(false);
+    prgValidate_->setFixedHeight(8);
     prgValidate_->setValue(0);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addWidget(web1_, 1);
+    results_ = new QStackedWidget(this);
+    results_->addWidget(web1_);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        auto* view = tabs_->widget(tab)->property("resultView").value<QWidget*>();
+        results_->setCurrentWidget(view ? view : web1_);
+    });
+    layout->addWidget(results_, 1);
     layout->addWidget(prgValidate_);
     layout->addLayout(bottomButtons());
 
@@ -152,6 +159,12 @@ QLayout* TfrmFltValidateBase::bottomButtons() {
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(close);
     return row;
+}
+
+void TfrmFltValidateBase::addTab(QWidget* page, const QString& caption, QWidget* resultView) {
+    results_->addWidget(resultView);
+    page->setProperty("resultView", QVariant::fromValue(resultView));
+    tabs_->addTab(page, caption);
 }
 
 analysis::ValidationRun TfrmFltValidateBase::validationRun() const {

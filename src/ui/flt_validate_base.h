@@ -21,6 +21,7 @@ class QCheckBox;
 class QLineEdit;
 class QProgressBar;
 class QSpinBox;
+class QStackedWidget;
 class QTabWidget;
 class QTextBrowser;
 class QVBoxLayout;
@@ -61,7 +62,8 @@ protected:
     virtual analysis::ReportResult buildReport(const std::vector<std::string>& lines, bool showAll) = 0;
 
     ValidationServices& services() { return services_; }
-    QTabWidget* tabs() const { return tabs_; }
+    // A tab of its own with the view it shows in place of the report.
+    void addTab(QWidget* page, const QString& caption, QWidget* resultView);
     analysis::ValidationRun validationRun() const;
 
 private:
@@ -88,6 +90,7 @@ private:
     QLineEdit* edtAChip_ = nullptr;
     QCheckBox* chkValidateAll_ = nullptr;
     QSpinBox* edtIssue_ = nullptr;
+    QStackedWidget* results_ = nullptr;  // the report, or a tab's own view
     QTextBrowser* web1_ = nullptr;
     QProgressBar* prgValidate_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "ui/flt_validate_dialog.h"
 
-#include <QTabWidget>
-
 #include "ui/backtest_page.h"
 
 namespace cf::ui {
@@ -13,7 +11,7 @@ TfrmFltValidate::TfrmFltValidate(filters::TFilterFactory3D& factory, ValidationS
       bets_(std::move(bets)),
       totalRange_(totalRange) {
     backtest_ = new BacktestPage([this](int draws) { return runBacktest(draws); }, this);
-    tabs()->addTab(backtest_, QStringLiteral("回测"));
+    addTab(backtest_, QStringLiteral("回测"), backtest_->resultView());
 }
 
 analysis::ReportResult TfrmFltValidate::buildReport(const std::vector<std::string>& lines, bool showAll) {

@@ -175,7 +175,7 @@ void MainWindow::openHelp() {
 
 void MainWindow::setDrawDatabase(data::Tdm3D* db) {
     db_ = db;
-    for (const char* text : {"开奖数据更新", "数据维护"}) command(QString::fromUtf8(text))->setEnabled(db_ != nullptr);
+    for (const char* text : {"开奖数据更新", "数据维护", "中奖查询"}) command(QString::fromUtf8(text))->setEnabled(db_ != nullptr);
 }
 
 // Both draw dialogs change the stored draws: the window shows them afresh.

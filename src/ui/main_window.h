@@ -46,7 +46,7 @@ public:
     // The command of that menu text ("投注", "过滤", "过滤恢复", ...).
     QAction* command(const QString& text) const;
 
-    // The draw database of "数据维护" and "开奖数据更新"; without it both stay disabled.
+    // The draw database of "数据维护", "开奖数据更新" and "中奖查询"; without it they stay disabled.
     void setDrawDatabase(data::Tdm3D* db);
 
     // Redraws everything from the session.

@@ -186,7 +186,7 @@ void MainWindow::buildMenus() {
     });
 
     auto* query = bar->addMenu(QStringLiteral("查询分析(&Z)"));
-    addInert(query, QStringLiteral("中奖查询"))->setShortcut(QKeySequence(Qt::Key_F3));
+    addCommand(query, QStringLiteral("中奖查询"), QKeySequence(Qt::Key_F3), [this] { openShotQuery(); });
     for (const char* text : {"查询统计", "图形走势", "过滤助手", "图表统计"}) addInert(query, QString::fromUtf8(text));
 
     auto* system = bar->addMenu(QStringLiteral("系统(&S)"));

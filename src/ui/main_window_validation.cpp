@@ -3,6 +3,7 @@
 #include "app/filter_run.h"
 #include "ui/flt_validate_dialog.h"
 #include "ui/main_window.h"
+#include "ui/shot_query_dialog.h"
 
 namespace cf::ui {
 
@@ -23,6 +24,11 @@ void MainWindow::openValidation(app::ValidateMode mode) {
     window.exec();
 }
 
-void MainWindow::openShotQuery() {}
+void MainWindow::openShotQuery() {
+    if (!db_) return;
+    TfrmShotQuery window(*db_, dialogs_, session_.config(), session_.programFolder(),
+                         session_.indicators().selectedIssue, session_.clock(), session_.progress(), this);
+    window.exec();
+}
 
 }  // namespace cf::ui

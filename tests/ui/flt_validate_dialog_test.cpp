@@ -66,6 +66,7 @@ private slots:
         QVERIFY(w->reportMarkup().find("被校验投注") != std::string::npos);
         QVERIFY(std::filesystem::exists(w->reportFile()));
         test::child<QLineEdit>(*w, "edtAChip")->setText("58");
+        w->show();
         w->close();
         QCOMPARE(QString::fromStdString(f.config.readString("frmFltValidate", "edtAChip", "")), QStringLiteral("58"));
         QVERIFY(!std::filesystem::exists(w->reportFile()));
@@ -116,7 +117,14 @@ private slots:
         auto* page = w->backtestPage();
         test::child<QSpinBox>(*page, "edtBacktestDraws")->setValue(5);
         test::click(*page, "btnBacktest");
-        auto* chart = test::child<QChartView>(*page, "chtBacktest")->chart();
+        // The chart takes the report's place while its tab is shown.
+        auto* view = test::child<QChartView>(*w, "chtBacktest");
+        auto* tabs = test::child<QTabWidget>(*w, "pgcValidate");
+        tabs->setCurrentWidget(page);
+        QVERIFY(view->isVisibleTo(w.get()));
+        tabs->setCurrentIndex(0);
+        QVERIFY(!view->isVisibleTo(w.get()));
+        auto* chart = view->chart();
         QVERIFY(chart);
         auto series = chart->series();
         QCOMPARE(series.size(), 2);
@@ -125,7 +133,7 @@ private slots:
         // Of the five draws before the next issue only 901 (sum 10) and 890 (17) lie in 和数值 10-17.
         auto* hits = qobject_cast<QScatterSeries*>(series[1]);
         QCOMPARE(hits->count(), 2);
-        QVERIFY(test::child<QLabel>(*page, "lblBacktestSummary")->text().contains(QStringLiteral("命中 2 期")));
+        QVERIFY(test::child<QLabel>(*w, "lblBacktestSummary")->text().contains(QStringLiteral("命中期数：2")));
     }
 
     void batchWindowValidatesPlans() {
@@ -138,6 +146,7 @@ private slots:
         QCOMPARE(test::child<QLineEdit>(again, "edtAChip")->text(), QStringLiteral("555"));
         w.runValidation(app::ValidateMode::Single);
         QVERIFY(w.reportMarkup().find("方案2") != std::string::npos);
+        w.show();
         w.close();
         QVERIFY(std::filesystem::exists(w.reportFile()));  // the batch window leaves its report
     }
