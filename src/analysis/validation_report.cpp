@@ -11,8 +11,6 @@ namespace {
 constexpr std::string_view kChecking = "正在进行过滤条件校验，请稍等 ...";
 constexpr std::string_view kPlanRun = "正在进行批量过滤处理，请稍等 ...\r\n>> ";
 constexpr std::string_view kSettingsRefused = "过滤条件设置错误，过滤操作被取消！\r\n";
-constexpr std::string_view kNoBets = "投注结果为空，请先进行投注操作！";
-constexpr std::string_view kNoFiltered = "过滤结果为空，请先进行投注和过滤操作！";
 constexpr std::string_view kCurrentBetFile = "~CurTZ.3d";
 constexpr std::size_t kSingleStep = 20;
 constexpr std::size_t kBatchStep = 500;
@@ -133,7 +131,7 @@ ReportResult buildBatchReport(const std::vector<TFltProjectSet>& plans, BatchTol
     const HideOnExit hide{run.progress};
     if (lines.empty()) {
         const bool betsExist = std::filesystem::exists(run.context.programFolder / kCurrentBetFile);
-        return failed(std::string(betsExist ? kNoBets : kNoFiltered));
+        return failed(std::string(betsExist ? kNoCurrentBets : kNoRemovedBets));
     }
     std::vector<PlanVerdicts> verdicts(lines.size());
     bool cancelled = false;

@@ -18,6 +18,9 @@
 namespace cf::analysis {
 
 inline constexpr std::string_view kReportFileName = "~FltCheck.htm";
+// No current bet set ("~CurTZ.3d"), no bets removed by a run ("~FltTZ.3d").
+inline constexpr std::string_view kNoCurrentBets = "投注结果为空，请先进行投注操作！";
+inline constexpr std::string_view kNoRemovedBets = "过滤结果为空，请先进行投注和过滤操作！";
 
 // The code of a validated line: the text after the first "-" (at most 100
 // characters), else the whole line.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/validation_report.h"
 #include "core/number/draw.h"
 
 namespace cf::app {
@@ -16,8 +17,8 @@ namespace cf::app {
 enum class ValidateMode { Single = 0, BeforeFilter = 1, Removed = 2, History = 3 };
 
 inline constexpr std::string_view kIncompleteSingleCode = "请录入完整的单式投注结果后执行单注校验！";
-inline constexpr std::string_view kNoCurrentBets = "投注结果为空，请先进行投注操作！";
-inline constexpr std::string_view kNoRemovedBets = "过滤结果为空，请先进行投注和过滤操作！";
+using analysis::kNoCurrentBets;
+using analysis::kNoRemovedBets;
 inline constexpr std::string_view kValidationFailed = "对不起，过滤校验失败！\r\n";
 inline constexpr int kDefaultHistoryCount = 50;
 inline constexpr int kMaxHistoryCount = 10000;
