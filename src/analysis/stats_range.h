@@ -59,8 +59,8 @@ struct ScopeResult {
     StatsScope scope;  // meaningful only when status is ok
 };
 
-// Fails with kRangeNoDraws, kRangeMinAboveMax or the kRangeNotStored message
-// (min checked first) when the range cannot be walked.
+// Fails with kRangeNoDraws, the kRangeNotStored message (min checked first) or
+// kRangeMinAboveMax when the range cannot be walked.
 ScopeResult makeScope(std::span<const number::Draw> history, IssueRange range,
                       CodeSource source = CodeSource::Result);
 
