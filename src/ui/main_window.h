@@ -30,6 +30,7 @@ class BetListView;
 class FilterRowsPage;
 class TfraChipCode;
 class TfrmCommFlt;
+class TfrmQueryStat;
 
 class MainWindow : public QMainWindow, public app::BetSetView {
     Q_OBJECT
@@ -88,6 +89,7 @@ private:
     void openDrawDialog(QDialog& dialog);
     void openValidation(app::ValidateMode mode);
     void openShotQuery();
+    void openQueryStats();
 
     app::MainSession& session_;
     app::Dialogs& dialogs_;
@@ -118,6 +120,7 @@ private:
     QLabel* clock_ = nullptr;
     QTimer* timer_ = nullptr;
     bool closing_ = false;
+    TfrmQueryStat* queryStats_ = nullptr;
 };
 
 }  // namespace cf::ui

@@ -1,0 +1,17 @@
+// The main window's "查询统计": one window, made on the first command and
+// brought back to the front on later ones.
+
+#include "ui/main_window.h"
+#include "ui/query_stat_dialog.h"
+
+namespace cf::ui {
+
+void MainWindow::openQueryStats() {
+    if (queryStats_ == nullptr)
+        queryStats_ = new TfrmQueryStat(session_.indicators(), dialogs_, session_.config(), this);
+    queryStats_->showNormal();
+    queryStats_->raise();
+    queryStats_->activateWindow();
+}
+
+}  // namespace cf::ui
