@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
 
@@ -52,7 +53,7 @@ void QueryStatModel::setTable(app::GridTable table, QTableView& view) {
             if (spanning.rowSpan > 1 || spanning.colSpan > 1) view.setSpan(r, c, spanning.rowSpan, spanning.colSpan);
         }
     }
-    for (int c = 0; c < columnCount(); ++c) view.setColumnWidth(c, table_.width(c));
+    for (int c = 0; c < columnCount(); ++c) view.setColumnWidth(c, columnWidth(c, view.fontMetrics()));
     const bool titled = !table_.rows.empty() && table_.rows.front().front().large;
     if (titled) view.setRowHeight(0, kTitleHeight);
 }
@@ -67,6 +68,17 @@ void QueryStatModel::sortByColumn(int column) {
         return descending_ ? cellLess(b[c].text, a[c].text) : cellLess(a[c].text, b[c].text);
     });
     emit dataChanged(index(table_.headerRows, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+// The table's width, or more where a header text of that column alone needs it.
+int QueryStatModel::columnWidth(int column, const QFontMetrics& metrics) const {
+    constexpr int kPadding = 10;
+    int width = table_.width(column);
+    for (int r = 0; r < std::min<int>(table_.headerRows, rowCount()); ++r) {
+        const auto& header = table_.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)];
+        if (header.colSpan == 1) width = std::max(width, metrics.horizontalAdvance(qs(header.text)) + kPadding);
+    }
+    return width;
 }
 
 int QueryStatModel::rowCount(const QModelIndex& parent) const {

@@ -7,6 +7,7 @@
 
 #include "app/grid_export.h"
 
+class QFontMetrics;
 class QTableView;
 
 namespace cf::ui {
@@ -33,6 +34,7 @@ public:
 
 private:
     const app::GridCell& cell(const QModelIndex& index) const;
+    int columnWidth(int column, const QFontMetrics& metrics) const;
 
     app::GridTable table_;
     int sortRow_ = 1;

@@ -266,6 +266,7 @@ private slots:
         w.selectLeaf(TfrmQueryStat::Miss, 106);
         QApplication::processEvents();
         QVERIFY(w.grab().save(folder + "/stats_miss.png"));
+        child<QLineEdit>(w, "edtFollowTimes")->setText(QStringLiteral("4"));
         w.selectLeaf(TfrmQueryStat::Follow, 301);
         QApplication::processEvents();
         QVERIFY(w.grab().save(folder + "/stats_follow.png"));
