@@ -318,7 +318,7 @@ QWidget* TfrmQueryStat::createGridSide() {
     connect(grid_, &QWidget::customContextMenuRequested, this,
             [this, menu](const QPoint& at) { menu->popup(grid_->viewport()->mapToGlobal(at)); });
     connect(grid_, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        if (index.row() == model_->sortRow()) model_->sortByColumn(index.column());
+        if (model_->sortsBy(index)) model_->sortByColumn(index.column());
     });
     pnlCaption_ = new QLabel(side);
     pnlCaption_->setObjectName("pnlCaption");

@@ -58,6 +58,11 @@ void QueryStatModel::setTable(app::GridTable table, QTableView& view) {
     if (titled) view.setRowHeight(0, kTitleHeight);
 }
 
+bool QueryStatModel::sortsBy(const QModelIndex& index) const {
+    if (!index.isValid() || index.row() > sortRow_ || sortRow_ >= table_.headerRows) return false;
+    return index.row() + cell(index).rowSpan > sortRow_;
+}
+
 void QueryStatModel::sortByColumn(int column) {
     if (column < 0 || column >= columnCount()) return;
     descending_ = column == sortedColumn_ && !descending_;

@@ -23,6 +23,8 @@ public:
     // The fixed row whose cells sort the rows when clicked.
     void setSortRow(int row) { sortRow_ = row; }
     int sortRow() const { return sortRow_; }
+    // Whether the cell lies on the sort row (a header cell spanning down to it counts).
+    bool sortsBy(const QModelIndex& index) const;
     // Sorts the result rows by the column: numbers by value, before texts;
     // the same column again reverses the order.
     void sortByColumn(int column);

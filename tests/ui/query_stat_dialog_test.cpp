@@ -157,9 +157,18 @@ private slots:
         QCOMPARE(hits, 29);  // the last draw counts as neither hit nor miss
         QCOMPARE(cell(w, 2, 4), QStringLiteral("10"));  // 理论概率%
         QVERIFY(w.caption().startsWith(QStringLiteral("注：理论偏差")));
-        // Sorting on the header row: 出现次数 ascending.
-        w.model().sortByColumn(2);
+        // Clicking 出现次数 sorts ascending, again descending; the title row does not sort.
+        auto* grid = child<QTableView>(w, "sgQueryStat");
+        auto clickCell = [grid](const QModelIndex& at) {
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+        };
+        const QString first = cell(w, 2, 1);
+        clickCell(w.model().index(0, 2));
+        QCOMPARE(cell(w, 2, 1), first);
+        clickCell(w.model().index(1, 2));
         QVERIFY(cell(w, 2, 2).toInt() <= cell(w, 11, 2).toInt());
+        clickCell(w.model().index(1, 2));
+        QVERIFY(cell(w, 2, 2).toInt() >= cell(w, 11, 2).toInt());
     }
 
     void clickingAGroupRunsItsFirstItem() {
