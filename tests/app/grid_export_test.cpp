@@ -66,7 +66,7 @@ TEST(GridRtf, MergedCellsAndColours) {
     EXPECT_EQ(count("\\row"), 4u);
     EXPECT_EQ(count("\\cell "), 12u);  // every cell, covered ones included
     EXPECT_NE(rtf.find("{\\cf1 5}"), std::string::npos);
-    EXPECT_NE(rtf.find("{\\cf4\\b\\fs24 \\u26631?\\u39064?}"), std::string::npos);  // 标题
+    EXPECT_NE(rtf.find("{\\cf4\\b\\fs24 \\u26631?\\u-26472?}"), std::string::npos);  // 标题, the second past 0x7FFF
     EXPECT_NE(rtf.find("\\u21495?\\u30721?<&>"), std::string::npos);             // 号码<&>
 }
 
