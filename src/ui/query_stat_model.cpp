@@ -125,7 +125,8 @@ QVariant QueryStatModel::headerData(int section, Qt::Orientation orientation, in
 }
 
 QString selectedCellsText(const QTableView& view) {
-    const QModelIndexList selected = view.selectionModel() ? view.selectionModel()->selectedIndexes() : QModelIndexList{};
+    if (view.selectionModel() == nullptr) return {};
+    const QModelIndexList selected = view.selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return {};
     int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
     for (const auto& index : selected) {
