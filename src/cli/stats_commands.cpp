@@ -62,8 +62,12 @@ void runMiss(const CLI::App& cmd, const std::string& item, const RangeOptions& r
 
 void runFollow(const CLI::App& cmd, const std::string& item, const RangeOptions& range, CliIo& io) {
     ProgramData program(cmd);
-    for (const auto& row : analysis::countFollows(scopeOf(program, range), item))
-        printCells(io.out, analysis::followCells(row, 0), 1);
+    const auto counts = analysis::countFollowTimes(scopeOf(program, range), item);
+    for (std::size_t u = 0; u < counts.values.size(); ++u) {
+        io.out << counts.values[u];
+        for (std::size_t w = 0; w < counts.values.size(); ++w) io.out << '\t' << counts.at(u, w);
+        io.out << '\n';
+    }
 }
 
 // "MIN-MAX", both from 0 to 100.
