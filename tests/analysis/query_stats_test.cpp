@@ -319,6 +319,9 @@ TEST(StatsItems, TreesAndLists) {
     EXPECT_EQ(statsTitle("单选百位遗漏", {"1", "9"}), "单选百位遗漏(1-9期)");
     EXPECT_EQ(statsTitle("", {"1", "9"}), kStatsNoItem);
     EXPECT_EQ(missHeader("")[1], "（空）");
+    EXPECT_EQ(missHeader("和数值").size(), std::size(kMissWidths));
+    EXPECT_EQ(commonQueryHeader(0).size(), std::size(kCommonQueryWidths));
+    EXPECT_EQ(commonQueryHeader(1).size(), std::size(kCommonQueryWidths));
 }
 
 TEST(StatsTextExport, PadsCellsTo13BytesAndClosesWithTheContactBlock) {
