@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/number/category.h"
+#include "core/number/code.h"
 #include "core/number/feature.h"
 #include "core/number/indicator.h"
 #include "core/number/matching.h"
@@ -70,16 +71,54 @@ bool bankersHold(const CommonConditions& c, std::string_view code) {
 
 std::string valueText(int value) { return value == -1 ? std::string{} : std::to_string(value); }
 
-void fillNext(CommonQueryRow& row, std::string_view code, std::string_view nextIssue, std::string_view next) {
-    row.nextResult = std::string(next);
-    if (next.empty()) return;
-    row.nextSum = valueText(number::IndicatorValue("和数值", next));
-    const int nextHe = number::IndicatorValue("合值", next);
-    const int he = number::IndicatorValue("合值", code);
-    if (nextHe != -1 && he != -1) row.heDifference = std::to_string(std::abs(nextHe - he));
-    for (std::size_t f = 0; f < row.nextFeatures.size(); ++f)
-        row.nextFeatures[f] = number::CodeFeature(nextIssue, kNextFeatureNames[f], next);
-}
+// The indicators and features of the next-draw columns, looked up once per query.
+class NextColumns {
+public:
+    NextColumns() : sum_(number::findIndicator("和数值")), he_(number::findIndicator("合值")) {
+        for (std::size_t f = 0; f < features_.size(); ++f) features_[f] = number::findFeature(kNextFeatureNames[f]);
+    }
+
+    void fill(CommonQueryRow& row, std::string_view code, std::string_view next) const {
+        row.nextResult = std::string(next);
+        const int nextNumber = number::codeNumber(next);
+        if (nextNumber < 0) return;
+        row.nextSum = valueText(value(sum_, next));
+        const int nextHe = value(he_, next);
+        const int he = value(he_, code);
+        if (nextHe != -1 && he != -1) row.heDifference = std::to_string(std::abs(nextHe - he));
+        for (std::size_t f = 0; f < features_.size(); ++f)
+            if (const auto& id = features_[f])
+                row.nextFeatures[f] = number::featureText(*id, number::featureIndexOfCode(*id, nextNumber));
+    }
+
+private:
+    static int value(const std::optional<number::IndicatorId>& id, std::string_view code) {
+        return id && number::codeNumber(code) >= 0 ? number::indicatorValue(*id, code) : -1;
+    }
+
+    std::optional<number::IndicatorId> sum_;
+    std::optional<number::IndicatorId> he_;
+    std::array<std::optional<number::FeatureId>, std::size(kNextFeatureNames)> features_;
+};
+
+// satisfiesConditions once per distinct code: the conditions look at the code alone.
+class ConditionMemo {
+public:
+    explicit ConditionMemo(const CommonConditions& conditions) : conditions_(conditions), known_(1000, kUnknown) {}
+
+    bool operator()(std::string_view code) {
+        const int number = number::codeNumber(code);
+        if (number < 0) return satisfiesConditions(conditions_, code);
+        auto& known = known_[static_cast<std::size_t>(number)];
+        if (known == kUnknown) known = satisfiesConditions(conditions_, code) ? 1 : 0;
+        return known == 1;
+    }
+
+private:
+    static constexpr signed char kUnknown = -1;
+    const CommonConditions& conditions_;
+    std::vector<signed char> known_;
+};
 
 // Rounded half away from zero, as the caption shows its ratios.
 std::string fixedText(double value, int decimals) {
@@ -122,6 +161,10 @@ std::vector<std::string> commonQueryHeader(int row) {
 
 CommonQueryResult runCommonQuery(const StatsScope& scope, const CommonConditions& conditions) {
     CommonQueryResult result;
+    const NextColumns next;
+    ConditionMemo satisfied(conditions);
+    // Address space only: pages the rows never reach are never touched.
+    result.rows.reserve(scope.history.size());
     int r = 0;
     for (std::size_t i = 0; i < scope.history.size(); ++i) {
         if (!scope.inRange(i)) continue;
@@ -129,22 +172,19 @@ CommonQueryResult runCommonQuery(const StatsScope& scope, const CommonConditions
         ++r;
         const bool last = i == scope.last;
         const std::string_view code = scope.code(i);
-        if (!last && !satisfiesConditions(conditions, code)) continue;
+        if (!last && !satisfied(code)) continue;
         if (last) --r;  // the last draw is listed whatever it holds
         const int miss = r - 1;
         if (conditions.missOn && (miss < conditions.missMin || miss > conditions.missMax)) {
             r = 0;
             continue;
         }
-        CommonQueryRow row;
-        row.number = static_cast<int>(result.rows.size()) + 1;
+        CommonQueryRow& row = result.rows.emplace_back();  // filled in place: a row is a dozen texts
+        row.number = static_cast<int>(result.rows.size());
         row.issue = data::T3DLotFunc::ConvertIssue(scope.history[i].issue);
         row.code = std::string(code);
         row.miss = last ? r : miss;
-        const std::size_t next = i + 1;
-        fillNext(row, code, next < scope.history.size() ? std::string_view(scope.history[next].issue) : "",
-                 scope.code(next));
-        result.rows.push_back(std::move(row));
+        next.fill(row, code, scope.code(i + 1));
         result.missSum += miss;
         result.missMax = std::max(result.missMax, miss);
         r = 0;

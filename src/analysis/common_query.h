@@ -79,6 +79,8 @@ struct CommonQueryResult {
 // The header rows of the grid: row 0 and row 1 texts of the 14 columns ("" where
 // a cell is spanned).
 std::vector<std::string> commonQueryHeader(int row);
+// The widths of those 14 columns.
+inline constexpr int kCommonQueryWidths[] = {40, 80, 20, 20, 20, 50, 60, 50, 60, 60, 60, 60, 70, 70};
 
 // One walk over the range.
 CommonQueryResult runCommonQuery(const StatsScope& scope, const CommonConditions& conditions);

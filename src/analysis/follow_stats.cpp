@@ -17,27 +17,36 @@ constexpr int kWideWidth = 55;
 
 }  // namespace
 
-std::vector<TFollowQuery> countFollows(const StatsScope& scope, std::string_view item) {
+FollowTimes countFollowTimes(const StatsScope& scope, std::string_view item) {
     ValueMembership membership(item);
-    const auto& values = membership.values();
-    // Times by (u, w), filled from the values each draw and its successor have.
-    std::vector<int> times(values.size() * values.size(), 0);
+    FollowTimes counts{membership.values(), {}};
+    const std::size_t n = counts.values.size();
+    counts.times.assign(n * n, 0);
     std::vector<int> current;
     for (std::size_t i = 0; i < scope.history.size(); ++i) {
         if (!scope.inRange(i) || i + 1 >= scope.history.size()) continue;
         const auto has = membership.of(scope.code(i));
         if (has.empty()) continue;
-        current.assign(has.begin(), has.end());
+        current.assign(has.begin(), has.end());  // the next call may reuse the span
         for (int w : membership.of(scope.code(i + 1)))
-            for (int u : current) ++times[static_cast<std::size_t>(u) * values.size() + static_cast<std::size_t>(w)];
+            for (int u : current) ++counts.times[static_cast<std::size_t>(u) * n + static_cast<std::size_t>(w)];
     }
-    std::vector<TFollowQuery> rows(values.size());
-    for (std::size_t u = 0; u < values.size(); ++u) {
-        rows[u].Value = values[u];
-        rows[u].Follows.reserve(values.size());
-        for (std::size_t w = 0; w < values.size(); ++w) rows[u].Follows.push_back({values[w], times[u * values.size() + w]});
+    return counts;
+}
+
+std::vector<TFollowQuery> followQueries(const FollowTimes& counts) {
+    const std::size_t n = counts.values.size();
+    std::vector<TFollowQuery> rows(n);
+    for (std::size_t u = 0; u < n; ++u) {
+        rows[u].Value = counts.values[u];
+        rows[u].Follows.reserve(n);
+        for (std::size_t w = 0; w < n; ++w) rows[u].Follows.push_back({counts.values[w], counts.at(u, w)});
     }
     return rows;
+}
+
+std::vector<TFollowQuery> countFollows(const StatsScope& scope, std::string_view item) {
+    return followQueries(countFollowTimes(scope, item));
 }
 
 std::optional<int> followThreshold(std::string_view text) {

@@ -25,6 +25,21 @@ struct TFollowQuery {
     bool operator==(const TFollowQuery&) const = default;
 };
 
+// The counts of all pairs in one block: what the walk fills. For 单选三码
+// that is a million counts, too many to hold as TFollowimes cheaply.
+struct FollowTimes {
+    std::vector<std::string> values;  // IndicatorValueList order
+    std::vector<int> times;           // Times(u, w) at u * values.size() + w
+
+    int at(std::size_t u, std::size_t w) const { return times[u * values.size() + w]; }
+};
+
+// One walk over the range, see countFollows.
+FollowTimes countFollowTimes(const StatsScope& scope, std::string_view item);
+
+// The counts as the window's arrays.
+std::vector<TFollowQuery> followQueries(const FollowTimes& counts);
+
 // One per value in IndicatorValueList order. Each draw of the range whose code
 // is not empty and has u adds 1 to (u, w) for every w the next draw's code has
 // (the next draw may lie outside the range; a draw without one adds nothing).

@@ -81,6 +81,8 @@ MissTable missTable(const MissCounts& counts, const MissFilters& filters = {});
 
 // Row 1 of the grid: "序号", the item ("（空）" when empty), "出现次数" .. "上期遗漏".
 std::vector<std::string> missHeader(std::string_view item);
+// The widths of those 13 columns.
+inline constexpr int kMissWidths[] = {35, 80, 55, 63, 63, 63, 60, 60, 60, 60, 60, 60, 60};
 
 // Row 0 of the miss and follow grids: the leaf text and "(" min "-" max "期)";
 // kStatsNoItem when no leaf is selected (empty text).

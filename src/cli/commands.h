@@ -28,6 +28,9 @@ void registerValidateCommands(CLI::App& app, CliIo& io);
 void registerBacktestCommands(CLI::App& app, CliIo& io);
 void registerHitsCommands(CLI::App& app, CliIo& io);
 
+// Query statistics: stats (miss, follow, query).
+void registerStatsCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -38,6 +41,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerValidateCommands(app, io);
     registerBacktestCommands(app, io);
     registerHitsCommands(app, io);
+    registerStatsCommands(app, io);
 }
 
 }  // namespace cf::cli

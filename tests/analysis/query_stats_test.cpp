@@ -103,7 +103,8 @@ TEST_F(QueryStats, MissColumnsOfValuesDrawnTwiceOnceAndNever) {
     ASSERT_EQ(table.rows.size(), 10u);
     using Cells = std::vector<std::string>;
     EXPECT_EQ(table.rows[5].cells, (Cells{"6", "5", "3", "25", "10", "15", "5", "9", "-4", "1", "4", "5", "2"}));
-    EXPECT_EQ(table.rows[1].cells, (Cells{"2", "1", "2", "16.67", "10", "6.67", "2", "9", "-7", "3.5", "-1.5", "6", "6"}));
+    EXPECT_EQ(table.rows[1].cells,
+              (Cells{"2", "1", "2", "16.67", "10", "6.67", "2", "9", "-7", "3.5", "-1.5", "6", "6"}));
     EXPECT_EQ(table.rows[0].cells, (Cells{"1", "0", "1", "8.33", "10", "-1.67", "4", "9", "-5", "6", "-2", "6", "-"}));
     EXPECT_EQ(table.rows[4].cells, (Cells{"5", "4", "0", "0", "10", "-10", "11", "9", "2", "-", "-", "11", "-"}));
     EXPECT_TRUE(table.rows[4].percentDeviationRed);
@@ -318,6 +319,9 @@ TEST(StatsItems, TreesAndLists) {
     EXPECT_EQ(statsTitle("单选百位遗漏", {"1", "9"}), "单选百位遗漏(1-9期)");
     EXPECT_EQ(statsTitle("", {"1", "9"}), kStatsNoItem);
     EXPECT_EQ(missHeader("")[1], "（空）");
+    EXPECT_EQ(missHeader("和数值").size(), std::size(kMissWidths));
+    EXPECT_EQ(commonQueryHeader(0).size(), std::size(kCommonQueryWidths));
+    EXPECT_EQ(commonQueryHeader(1).size(), std::size(kCommonQueryWidths));
 }
 
 TEST(StatsTextExport, PadsCellsTo13BytesAndClosesWithTheContactBlock) {
