@@ -185,8 +185,10 @@ CommonQueryResult runCommonQuery(const StatsScope& scope, const CommonConditions
         row.code = std::string(code);
         row.miss = last ? r : miss;
         next.fill(row, code, scope.code(i + 1));
-        result.missSum += miss;
-        result.missMax = std::max(result.missMax, miss);
+        // The caption sums the misses the rows show, so that it never counts
+        // the last draw as -1 and its average agrees with the listed column.
+        result.missSum += row.miss;
+        result.missMax = std::max(result.missMax, row.miss);
         r = 0;
     }
     return result;

@@ -123,6 +123,8 @@ TEST_F(QueryStats, RangeOfOneDraw) {
     ASSERT_EQ(query.rows.size(), 1u);
     EXPECT_EQ(query.rows[0].miss, 0);
     EXPECT_EQ(query.rows[0].code, "888");
+    // The caption's average is that of the listed misses, never -1 for the last draw.
+    EXPECT_EQ(commonQueryCaption(query), "共统计：1期  符合条件：1期  所占比例100.0%    平均遗漏：0.00期  最大遗漏0期");
 }
 
 TEST(MissFigures, TheoreticalColumnsOfKnownValues) {
@@ -223,7 +225,7 @@ TEST_F(QueryStats, CommonQueryListsMatchesAndTheLastDraw) {
               (std::vector<std::string>{"4", "70101-012", "4", "5", "6", "5", "789", "24", "1", "奇偶奇", "大大大",
                                         "质合合", "120", "大大大"}));
     EXPECT_EQ(result.rows[0].nextResult, "123");
-    EXPECT_EQ(commonQueryCaption(result), "共统计：12期  符合条件：4期  所占比例33.3%    平均遗漏：1.75期  最大遗漏4期");
+    EXPECT_EQ(commonQueryCaption(result), "共统计：12期  符合条件：4期  所占比例33.3%    平均遗漏：2.00期  最大遗漏5期");
 
     // Up to the newest draw: the last row has no next draw.
     const auto newest = runCommonQuery(scope(2, 13), fiveFirst);

@@ -68,7 +68,7 @@ TEST_F(StatsCli, QueryListsMatchingDrawsAndTheCaption) {
     Lines args = {"stats", "query", "--item", "和数值", "--values", "8,18"};
     args.insert(args.end(), range.begin(), range.end());
     EXPECT_EQ(lines(args), (Lines{"250101-001\t512\t0\t123", "250101-006\t567\t4\t012", "250101-012\t456\t5\t789",
-                                  "共统计：12期  符合条件：3期  所占比例25.0%    平均遗漏：2.67期  最大遗漏4期"}));
+                                  "共统计：12期  符合条件：3期  所占比例25.0%    平均遗漏：3.00期  最大遗漏5期"}));
     args.insert(args.end(), {"--miss", "1-4"});
     EXPECT_EQ(lines(args).size(), 3u);
 
