@@ -1,5 +1,5 @@
 #pragma once
-// The hourglass cursor while a query runs to completion in an event handler.
+// The hourglass cursor while work runs to completion in an event handler.
 
 #include <QApplication>
 

@@ -16,6 +16,7 @@
 #include "core/bets/working_files.h"
 #include "ui/code_select_frame.h"
 #include "ui/draw_maintenance_dialog.h"
+#include "ui/hour_glass.h"
 #include "ui/qt_text.h"
 #include "ui/shot_result_model.h"
 
@@ -31,14 +32,6 @@ QPushButton* button(const char* name, const char* text, QWidget* parent) {
     b->setMinimumWidth(84);
     return b;
 }
-
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 // The status pane has one line: the message's lines side by side.
 QString oneLine(std::string_view message) {

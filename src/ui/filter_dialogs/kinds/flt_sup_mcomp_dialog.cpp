@@ -18,6 +18,7 @@
 #include "data/dm_3d.h"
 #include "ui/chip_media_dialog.h"
 #include "ui/filter_dialogs/dialog_controls.h"
+#include "ui/hour_glass.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -51,15 +52,6 @@ QComboBox* differenceBox(const char* name, std::string_view chosen, QWidget* par
     selectText(box, chosen);
     return box;
 }
-
-// The hourglass while a file is read.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // A name box loses the name at `index`; the name shown stays unless it was
 // that entry.
@@ -255,7 +247,7 @@ void TfrmFltSupMComp::importMedia() {
     if (!file) return;
     app::MediaImport read;
     {
-        WaitCursor hourglass;
+        HourGlass hourglass;  // while the file is read
         read = app::importMediaFile(kKind, *file);
     }
     for (const std::string& line : read.lines) {

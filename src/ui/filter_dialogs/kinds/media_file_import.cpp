@@ -1,22 +1,9 @@
 #include "ui/filter_dialogs/kinds/media_file_import.h"
 
-#include <QApplication>
-
 #include "app/file_chooser.h"
+#include "ui/hour_glass.h"
 
 namespace cf::ui {
-
-namespace {
-
-class HourGlass {
-public:
-    HourGlass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourGlass() { QApplication::restoreOverrideCursor(); }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
-
-}  // namespace
 
 std::optional<std::filesystem::path> userFolderOf(const app::FilterDialogContext& context) {
     if (context.userFolder.empty()) return std::nullopt;
