@@ -105,7 +105,7 @@ TfrmQueryStat::TfrmQueryStat(const number::IndicatorContext& context, app::Dialo
     layout->addLayout(body, 1);
     layout->addLayout(createBottomRow());
     connect(pcQueryStat_, &QTabWidget::currentChanged, this, &TfrmQueryStat::pcQueryStatChange);
-    resize(1100, 680);
+    resize(1280, 720);  // the 13 columns of the miss grid without scrolling
 }
 
 TfrmQueryStat::~TfrmQueryStat() = default;
