@@ -71,24 +71,27 @@ bool bankersHold(const CommonConditions& c, std::string_view code) {
 
 std::string valueText(int value) { return value == -1 ? std::string{} : std::to_string(value); }
 
-// The indicators and features of the next-draw columns, looked up once per query.
+// The indicators and features of the next-draw columns, looked up once.
 class NextColumns {
 public:
     NextColumns() : sum_(number::findIndicator("和数值")), he_(number::findIndicator("合值")) {
         for (std::size_t f = 0; f < features_.size(); ++f) features_[f] = number::findFeature(kNextFeatureNames[f]);
     }
 
-    void fill(CommonQueryRow& row, std::string_view code, std::string_view next) const {
-        row.nextResult = std::string(next);
+    // Appends the next draw's eight cells.
+    void append(std::vector<std::string>& cells, std::string_view code, std::string_view next) const {
+        cells.emplace_back(next);
         const int nextNumber = number::codeNumber(next);
-        if (nextNumber < 0) return;
-        row.nextSum = valueText(value(sum_, next));
+        if (nextNumber < 0) {
+            cells.resize(cells.size() + 2 + features_.size());
+            return;
+        }
+        cells.push_back(valueText(value(sum_, next)));
         const int nextHe = value(he_, next);
         const int he = value(he_, code);
-        if (nextHe != -1 && he != -1) row.heDifference = std::to_string(std::abs(nextHe - he));
-        for (std::size_t f = 0; f < features_.size(); ++f)
-            if (const auto& id = features_[f])
-                row.nextFeatures[f] = number::featureText(*id, number::featureIndexOfCode(*id, nextNumber));
+        cells.push_back(nextHe != -1 && he != -1 ? std::to_string(std::abs(nextHe - he)) : std::string());
+        for (const auto& id : features_)
+            cells.push_back(id ? number::featureText(*id, number::featureIndexOfCode(*id, nextNumber)) : std::string());
     }
 
 private:
@@ -141,14 +144,18 @@ bool satisfiesConditions(const CommonConditions& conditions, std::string_view co
            (!conditions.bankerOn || bankersHold(conditions, code));
 }
 
-std::vector<std::string> CommonQueryRow::cells() const {
-    std::vector<std::string> out{std::to_string(number), issue};
-    for (std::size_t p = 0; p < kPositions; ++p) out.push_back(p < code.size() ? code.substr(p, 1) : std::string{});
-    out.push_back(std::to_string(miss));
-    out.push_back(nextResult);
-    out.push_back(nextSum);
-    out.push_back(heDifference);
-    out.insert(out.end(), nextFeatures.begin(), nextFeatures.end());
+std::string CommonQueryResult::issue(const CommonQueryRow& row) const {
+    return data::T3DLotFunc::ConvertIssue(scope.history[row.draw].issue);
+}
+
+std::vector<std::string> CommonQueryResult::cells(const CommonQueryRow& row) const {
+    static const NextColumns next;
+    const std::string_view drawn = code(row);
+    std::vector<std::string> out{std::to_string(row.number), issue(row)};
+    out.reserve(14);
+    for (std::size_t p = 0; p < kPositions; ++p) out.push_back(p < drawn.size() ? std::string(drawn.substr(p, 1)) : "");
+    out.push_back(std::to_string(row.miss));
+    next.append(out, drawn, nextResult(row));
     return out;
 }
 
@@ -161,10 +168,8 @@ std::vector<std::string> commonQueryHeader(int row) {
 
 CommonQueryResult runCommonQuery(const StatsScope& scope, const CommonConditions& conditions) {
     CommonQueryResult result;
-    const NextColumns next;
+    result.scope = scope;
     ConditionMemo satisfied(conditions);
-    // Address space only: pages the rows never reach are never touched.
-    result.rows.reserve(scope.history.size());
     int r = 0;
     for (std::size_t i = 0; i < scope.history.size(); ++i) {
         if (!scope.inRange(i)) continue;
@@ -179,16 +184,12 @@ CommonQueryResult runCommonQuery(const StatsScope& scope, const CommonConditions
             r = 0;
             continue;
         }
-        CommonQueryRow& row = result.rows.emplace_back();  // filled in place: a row is a dozen texts
-        row.number = static_cast<int>(result.rows.size());
-        row.issue = data::T3DLotFunc::ConvertIssue(scope.history[i].issue);
-        row.code = std::string(code);
-        row.miss = last ? r : miss;
-        next.fill(row, code, scope.code(i + 1));
+        const int shown = last ? r : miss;
+        result.rows.push_back({static_cast<int>(result.rows.size()) + 1, i, shown});
         // The caption sums the misses the rows show, so that it never counts
         // the last draw as -1 and its average agrees with the listed column.
-        result.missSum += row.miss;
-        result.missMax = std::max(result.missMax, row.miss);
+        result.missSum += shown;
+        result.missMax = std::max(result.missMax, shown);
         r = 0;
     }
     return result;

@@ -55,25 +55,30 @@ bool satisfiesConditions(const CommonConditions& conditions, std::string_view co
 inline constexpr std::string_view kNextFeatureNames[] = {"奇偶特征", "大小特征", "质合特征", "012路特征",
                                                         "大中小特征"};
 
+// A listed draw; its texts are worked out when asked for, so that listing every
+// draw of a long history stays a walk over the draws.
 struct CommonQueryRow {
-    int number = 0;             // 序号, from 1
-    std::string issue;          // display form (yyMMdd-NNN)
-    std::string code;           // the code; its three characters fill 百 / 十 / 个
-    int miss = 0;               // 遗漏值
-    std::string nextResult;     // 下期开奖; empty when there is no next draw
-    std::string nextSum;        // its 和数值; empty when not a value
-    std::string heDifference;   // |合值(next) - 合值(code)|; empty when either is empty
-    std::array<std::string, 5> nextFeatures;  // kNextFeatureNames of the next result
-
-    // The 14 grid cells from 序号 to 大中小特征 (the code split into three).
-    std::vector<std::string> cells() const;
+    int number = 0;        // 序号, from 1
+    std::size_t draw = 0;  // the draw's index in the scope's history
+    int miss = 0;          // 遗漏值
 };
 
 struct CommonQueryResult {
+    StatsScope scope;
     std::vector<CommonQueryRow> rows;
     int drawCount = 0;   // t: draws of the range
     int missSum = 0;     // s: sum of the listed misses
     int missMax = 0;     // m: largest listed miss
+
+    // The issue in display form (yyMMdd-NNN), the code, and the next draw's
+    // code (empty when there is no next draw).
+    std::string issue(const CommonQueryRow& row) const;
+    std::string_view code(const CommonQueryRow& row) const { return scope.code(row.draw); }
+    std::string_view nextResult(const CommonQueryRow& row) const { return scope.code(row.draw + 1); }
+    // The 14 grid cells from 序号 to 大中小特征: the code split into three, then
+    // the next result, its 和数值, |合值(next) - 合值(code)| and the
+    // kNextFeatureNames of the next result (each empty when not a value).
+    std::vector<std::string> cells(const CommonQueryRow& row) const;
 };
 
 // The header rows of the grid: row 0 and row 1 texts of the 14 columns ("" where

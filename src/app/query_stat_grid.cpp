@@ -62,7 +62,7 @@ GridTable commonQueryGrid(const analysis::CommonQueryResult& result) {
     table.headerRows = 2;
     table.widths.assign(std::begin(kCommonWidths), std::end(kCommonWidths));
     for (const auto& row : result.rows) {
-        auto& cells = table.rows.emplace_back(plainRow(row.cells()));
+        auto& cells = table.rows.emplace_back(plainRow(result.cells(row)));
         for (std::size_t c = kFirstDigitColumn; c < kFirstDigitColumn + 3; ++c) cells[c].color = CellColor::Magenta;
         cells[kMissColumn].color = CellColor::Blue;
         cells[kMissColumn].bold = true;

@@ -101,7 +101,8 @@ void runQuery(const CLI::App& cmd, const QueryOptions& o, CliIo& io) {
     ProgramData program(cmd);
     const auto result = analysis::runCommonQuery(scopeOf(program, o.range), conditions);
     for (const auto& row : result.rows)
-        io.out << row.issue << '\t' << row.code << '\t' << row.miss << '\t' << row.nextResult << '\n';
+        io.out << result.issue(row) << '\t' << result.code(row) << '\t' << row.miss << '\t' << result.nextResult(row)
+               << '\n';
     io.out << analysis::commonQueryCaption(result) << '\n';
 }
 

@@ -122,7 +122,7 @@ TEST_F(QueryStats, RangeOfOneDraw) {
     const auto query = runCommonQuery(one, {});
     ASSERT_EQ(query.rows.size(), 1u);
     EXPECT_EQ(query.rows[0].miss, 0);
-    EXPECT_EQ(query.rows[0].code, "888");
+    EXPECT_EQ(query.code(query.rows[0]), "888");
     // The caption's average is that of the listed misses, never -1 for the last draw.
     EXPECT_EQ(commonQueryCaption(query), "共统计：1期  符合条件：1期  所占比例100.0%    平均遗漏：0.00期  最大遗漏0期");
 }
@@ -221,17 +221,18 @@ TEST_F(QueryStats, CommonQueryListsMatchesAndTheLastDraw) {
     std::vector<int> misses;
     for (const auto& row : result.rows) misses.push_back(row.miss);
     EXPECT_EQ(misses, (std::vector<int>{0, 1, 2, 5}));  // the last draw 456 shows r, not r - 1
-    EXPECT_EQ(result.rows[3].cells(),
+    EXPECT_EQ(result.cells(result.rows[3]),
               (std::vector<std::string>{"4", "70101-012", "4", "5", "6", "5", "789", "24", "1", "奇偶奇", "大大大",
                                         "质合合", "120", "大大大"}));
-    EXPECT_EQ(result.rows[0].nextResult, "123");
+    EXPECT_EQ(result.nextResult(result.rows[0]), "123");
     EXPECT_EQ(commonQueryCaption(result), "共统计：12期  符合条件：4期  所占比例33.3%    平均遗漏：2.00期  最大遗漏5期");
 
     // Up to the newest draw: the last row has no next draw.
     const auto newest = runCommonQuery(scope(2, 13), fiveFirst);
-    EXPECT_EQ(newest.rows.back().code, "789");
-    EXPECT_EQ(newest.rows.back().nextResult, "");
-    EXPECT_EQ(newest.rows.back().nextFeatures[0], "");
+    EXPECT_EQ(newest.code(newest.rows.back()), "789");
+    EXPECT_EQ(newest.nextResult(newest.rows.back()), "");
+    const auto lastCells = newest.cells(newest.rows.back());
+    EXPECT_EQ(std::vector<std::string>(lastCells.begin() + 6, lastCells.end()), std::vector<std::string>(8, ""));
 
     // The miss range drops rows, the last draw too.
     fiveFirst.missOn = true;
@@ -239,7 +240,7 @@ TEST_F(QueryStats, CommonQueryListsMatchesAndTheLastDraw) {
     fiveFirst.missMax = 2;
     const auto ranged = runCommonQuery(scope(1, 12), fiveFirst);
     ASSERT_EQ(ranged.rows.size(), 2u);
-    EXPECT_EQ(ranged.rows[0].issue, "70101-003");
+    EXPECT_EQ(ranged.issue(ranged.rows[0]), "70101-003");
     EXPECT_EQ(commonQueryCaption(CommonQueryResult{}), kCommonQueryNone);
 }
 

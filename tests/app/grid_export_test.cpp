@@ -88,13 +88,10 @@ TEST(GridFiles, EachKindWritesItsFile) {
 }
 
 TEST(QueryStatGrid, CommonQueryHeaderSpansAndColours) {
+    const std::vector<number::Draw> draws{{"90119001", "123", "", "2009-01-19 10:00:00"}};
     analysis::CommonQueryResult result;
-    analysis::CommonQueryRow row;
-    row.number = 1;
-    row.issue = "90119-001";
-    row.code = "123";
-    row.miss = 4;
-    result.rows.push_back(row);
+    result.scope = analysis::makeScope(draws, {"90119001", "90119001"}).scope;
+    result.rows.push_back({1, 0, 4});
     const GridTable t = commonQueryGrid(result);
     ASSERT_EQ(t.rows.size(), 3u);
     ASSERT_EQ(t.columnCount(), 14);
