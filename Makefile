@@ -47,7 +47,7 @@ ifeq ($(SANITIZE_UI),1)
 SANITIZE_BUILD =
 SANITIZE_CTEST =
 else
-SANITIZE_BUILD = --target test_base test_number test_bets test_filters test_tools test_data \
+SANITIZE_BUILD = --target test_base test_number test_bets test_filters test_tools test_analysis test_data \
 	test_online test_app test_cli test_structure codefilter-cli
 SANITIZE_CTEST = -E '^ui_'
 endif
