@@ -10,24 +10,24 @@ namespace cf::analysis {
 
 namespace {
 
-struct LeafSpec {
+struct LeafRow {
     int id;
     std::string_view item;
     std::string_view label;  // the leaf text before "遗漏" / "跟随"
     bool missOnly;
 };
 
-struct GroupSpec {
+struct GroupRow {
     std::string_view label;  // the group text before "遗漏统计" / "跟随统计"
     bool missOnly;
-    std::vector<LeafSpec> leaves;
+    std::vector<LeafRow> leaves;
 };
 
 // Items whose label is their name.
-LeafSpec named(int id, std::string_view item, bool missOnly = false) { return {id, item, item, missOnly}; }
+LeafRow named(int id, std::string_view item, bool missOnly = false) { return {id, item, item, missOnly}; }
 
-const std::vector<GroupSpec>& groupSpecs() {
-    static const std::vector<GroupSpec> specs = {
+const std::vector<GroupRow>& groupRows() {
+    static const std::vector<GroupRow> rows = {
         {"常规号码", false,
          {{101, "百位单码", "单选百位", false}, {102, "十位单码", "单选十位", false},
           {103, "个位单码", "单选个位", false}, named(104, "组选单码"), named(105, "单选二码", true),
@@ -58,31 +58,31 @@ const std::vector<GroupSpec>& groupSpecs() {
          {named(601, "除3余数和"), named(602, "除4余数和"), named(603, "除5余数和"), named(604, "除6余数和"),
           named(605, "除7余数和")}},
     };
-    return specs;
+    return rows;
 }
 
-// A tree built once from the specs; its views point into its own texts.
+// A tree built once from the table above; its views point into its own texts.
 class Tree {
 public:
     explicit Tree(StatsTree kind) {
         const bool miss = kind == StatsTree::Miss;
         const std::string suffix = miss ? "遗漏" : "跟随";
-        std::vector<std::vector<const LeafSpec*>> chosen;
-        for (const auto& group : groupSpecs()) {
+        std::vector<std::vector<const LeafRow*>> chosen;
+        for (const auto& group : groupRows()) {
             if (group.missOnly && !miss) continue;
             groupTexts_.push_back(std::string(group.label) + suffix + "统计");
-            auto& specs = chosen.emplace_back();
+            auto& picked = chosen.emplace_back();
             for (const auto& leaf : group.leaves) {
                 if (leaf.missOnly && !miss) continue;
-                specs.push_back(&leaf);
+                picked.push_back(&leaf);
                 leafTexts_.push_back(std::string(leaf.label) + suffix);
             }
         }
         // The texts are complete, so the views below stay valid.
         std::size_t text = 0;
-        for (const auto& specs : chosen) {
+        for (const auto& picked : chosen) {
             auto& leaves = leaves_.emplace_back();
-            for (const auto* spec : specs) leaves.push_back({spec->id, spec->item, leafTexts_[text++]});
+            for (const auto* leaf : picked) leaves.push_back({leaf->id, leaf->item, leafTexts_[text++]});
         }
         for (std::size_t g = 0; g < leaves_.size(); ++g) groups_.push_back({groupTexts_[g], leaves_[g]});
     }
