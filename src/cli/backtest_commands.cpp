@@ -28,7 +28,7 @@ struct BacktestOptions {
 bets::CodeList betsOfFile(const std::string& file) {
     auto read = bets::readBetResultFile(file);
     if (!read) throw CliError(file + ": 无法读取投注文件");
-    if (read->bets.empty()) throw CliError("对不起，请先进行投注操作！", 1);
+    if (read->bets.empty()) throw CliError(std::string(kNoBetsToFilter), 1);
     return read->bets;
 }
 
@@ -55,7 +55,7 @@ void printResult(const analysis::BacktestResult& result, std::ostream& out) {
 void run(const CLI::App& cmd, BacktestOptions& o, CliIo& io) {
     filters::TFilterFactory3D factory;
     std::tie(o.settings.totalMin, o.settings.totalMax) = buildFactory(factory, o.filters);
-    if (factory.FilterCount() == 0) throw CliError("对不起，请先设置过滤条件！", 1);
+    if (factory.FilterCount() == 0) throw CliError(std::string(kNoFiltersSet), 1);
     o.settings.bets = o.betsFile.empty() ? betsOfPlans(o.filters.settingsFiles) : betsOfFile(o.betsFile);
     const auto ask = answerer(o.filters, io.err);
     if (!factory.LeaveOutUnavailable(ask)) throw CliError("过滤条件设置错误，回测操作被取消！", 1);

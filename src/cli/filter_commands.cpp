@@ -35,8 +35,8 @@ void registerFilter(CLI::App& app, CliIo& io) {
         auto lines = readCodes(*codes, io.in);
         filters::TFilterFactory3D factory;
         auto [min, max] = buildFactory(factory, *o);
-        if (lines.empty()) throw CliError("对不起，请先进行投注操作！", 1);
-        if (factory.FilterCount() == 0) throw CliError("对不起，请先设置过滤条件！", 1);
+        if (lines.empty()) throw CliError(std::string(kNoBetsToFilter), 1);
+        if (factory.FilterCount() == 0) throw CliError(std::string(kNoFiltersSet), 1);
         std::optional<ProgramData> program;
         if (issueOption->count() > 0) program.emplace(*cmd);
         const number::IndicatorContext indicators =

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ class App;
 }
 
 namespace cf::cli {
+
+// The refusals of a run without codes or without filters.
+inline constexpr std::string_view kNoBetsToFilter = "对不起，请先进行投注操作！";
+inline constexpr std::string_view kNoFiltersSet = "对不起，请先设置过滤条件！";
 
 struct FilterOptions {
     std::vector<std::string> settingsFiles;  // --flt and --plan, in that order

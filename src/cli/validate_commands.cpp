@@ -96,8 +96,8 @@ void registerValidateCommands(CLI::App& app, CliIo& io) {
         const Source source = readSource(*o, draws, program, io);
         filters::TFilterFactory3D factory;
         auto [min, max] = buildFactory(factory, o->filters);
-        if (source.lines.empty()) throw CliError("对不起，请先进行投注操作！", 1);
-        if (factory.FilterCount() == 0) throw CliError("对不起，请先设置过滤条件！", 1);
+        if (source.lines.empty()) throw CliError(std::string(kNoBetsToFilter), 1);
+        if (factory.FilterCount() == 0) throw CliError(std::string(kNoFiltersSet), 1);
         const number::IndicatorContext indicators =
             program ? program->contextFor(o->issue) : number::IndicatorContext{};
         const filters::FilterContext context{indicators, program ? program->folder().root() : std::filesystem::path()};
