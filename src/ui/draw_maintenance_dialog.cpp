@@ -21,17 +21,13 @@
 #include "ui/draw_table_model.h"
 #include "ui/help_viewer.h"
 #include "ui/qt_text.h"
+#include "ui/named_button.h"
 
 namespace cf::ui {
 
 namespace {
 
-QPushButton* button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(84);
-    return b;
-}
+QPushButton* button(const char* name, const char* text, QWidget* parent) { return textButton(name, text, parent, 84); }
 
 QDate qdate(const base::DateTime& t) { return QDate(t.year, t.month, t.day); }
 QTime qtime(const base::DateTime& t) { return QTime(t.hour, t.minute, t.second); }

@@ -18,6 +18,7 @@
 #include "app/online_config.h"
 #include "ui/download_dialog.h"
 #include "ui/qt_text.h"
+#include "ui/named_button.h"
 
 namespace cf::ui {
 
@@ -45,12 +46,7 @@ private:
 QDate qdate(const base::DateTime& t) { return QDate(t.year, t.month, t.day); }
 base::DateTime dateOf(const QDate& d) { return {d.year(), d.month(), d.day()}; }
 
-QPushButton* button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(96);
-    return b;
-}
+QPushButton* button(const char* name, const char* text, QWidget* parent) { return textButton(name, text, parent, 96); }
 
 QDateEdit* dateBox(const char* name, const QDate& date, QWidget* parent) {
     auto* box = new QDateEdit(date, parent);

@@ -16,6 +16,7 @@
 #include "base/trim.h"
 #include "ui/draw_maintenance_dialog.h"
 #include "ui/help_viewer.h"
+#include "ui/named_button.h"
 #include "ui/qt_text.h"
 #include "ui/report_output.h"
 
@@ -26,12 +27,6 @@ namespace {
 constexpr int kCodeLength = 3;
 constexpr int kHelpPage = 402;
 constexpr const char* kCodeKey = "edtAChip";
-
-QPushButton* namedButton(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
 
 }  // namespace
 
@@ -111,7 +106,7 @@ QWidget* TfrmFltValidateBase::singlePage() {
     edtAChip_->setObjectName(QStringLiteral("edtAChip"));
     edtAChip_->setMaxLength(kCodeLength);
     edtAChip_->setFixedWidth(60);
-    auto* complex = namedButton("btnComplexInput", QStringLiteral("历史"), fields);
+    auto* complex = textButton("btnComplexInput", "历史", fields);
     complex->setEnabled(services_.db != nullptr);
     connect(complex, &QPushButton::clicked, this, &TfrmFltValidateBase::pickSingleCode);
     chkValidateAll_ = new QCheckBox(QStringLiteral("显示全部校验结果"), fields);
@@ -142,20 +137,20 @@ QWidget* TfrmFltValidateBase::modePage(app::ValidateMode mode, QWidget* explanat
 
 QLayout* TfrmFltValidateBase::bottomButtons() {
     auto* row = new QHBoxLayout;
-    auto add = [&](const char* name, const QString& text, void (TfrmFltValidateBase::*slot)()) {
-        auto* button = namedButton(name, text, this);
+    auto add = [&](const char* name, const char* text, void (TfrmFltValidateBase::*slot)()) {
+        auto* button = textButton(name, text, this);
         connect(button, &QPushButton::clicked, this, slot);
         row->addWidget(button);
     };
-    add("btnPrint", QStringLiteral("打印"), &TfrmFltValidateBase::print);
-    add("btnPrintView", QStringLiteral("预览"), &TfrmFltValidateBase::preview);
-    add("btnSave", QStringLiteral("保存"), &TfrmFltValidateBase::save);
+    add("btnPrint", "打印", &TfrmFltValidateBase::print);
+    add("btnPrintView", "预览", &TfrmFltValidateBase::preview);
+    add("btnSave", "保存", &TfrmFltValidateBase::save);
     row->addStretch();
-    auto* help = namedButton("btnHelp", QStringLiteral("帮助"), this);
+    auto* help = textButton("btnHelp", "帮助", this);
     connect(help, &QPushButton::clicked, this,
             [this] { showHelpPage(kHelpPage, services_.programFolder, this, &services_.dialogs); });
     row->addWidget(help);
-    auto* close = namedButton("btnClose", QStringLiteral("关闭"), this);
+    auto* close = textButton("btnClose", "关闭", this);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     row->addWidget(close);
     return row;

@@ -19,6 +19,7 @@
 #include "ui/hour_glass.h"
 #include "ui/qt_text.h"
 #include "ui/shot_result_model.h"
+#include "ui/named_button.h"
 
 namespace cf::ui {
 
@@ -26,12 +27,7 @@ namespace {
 
 constexpr const char* kWindowName = "frmShotQuery";
 
-QPushButton* button(const char* name, const char* text, QWidget* parent) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setMinimumWidth(84);
-    return b;
-}
+QPushButton* button(const char* name, const char* text, QWidget* parent) { return textButton(name, text, parent, 84); }
 
 // The status pane has one line: the message's lines side by side.
 QString oneLine(std::string_view message) {
