@@ -38,6 +38,7 @@ TfrmFltValidateBase::TfrmFltValidateBase(const char* objectName, ValidationServi
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(QStringLiteral("过滤校验"));
     resize(760, 620);
+    setMinimumSize(600, 420);  // the tab controls and a few report rows stay usable
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("pgcValidate"));

@@ -106,6 +106,7 @@ TfrmQueryStat::TfrmQueryStat(const number::IndicatorContext& context, app::Dialo
     layout->addLayout(createBottomRow());
     connect(pcQueryStat_, &QTabWidget::currentChanged, this, &TfrmQueryStat::pcQueryStatChange);
     resize(1280, 720);  // the 13 columns of the miss grid without scrolling
+    setMinimumSize(900, 680);  // the condition panel whole, value list included, beside a part of the grid
 }
 
 TfrmQueryStat::~TfrmQueryStat() = default;

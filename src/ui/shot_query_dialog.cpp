@@ -56,6 +56,7 @@ TfrmBaseShotQuery::TfrmBaseShotQuery(data::Tdm3D& db, app::Dialogs& dialogs, bas
     layout->addWidget(status_);
     layout->addLayout(createBottomRow());
     resize(460, 480);
+    setMinimumSize(460, 360);  // the code row whole and a few result rows
 }
 
 TfrmBaseShotQuery::~TfrmBaseShotQuery() = default;
