@@ -61,6 +61,15 @@ inline constexpr int kNoMediaRow = -10;
 // A result for display: its first three characters separated by blanks.
 std::string formatResult(std::string_view result);
 
+// A drawn row with its drawing machine and ball set (game 52 keeps them).
+struct MachineDraw {
+    std::string issue;
+    std::string result;
+    std::string tryNumber;
+    std::string machine;
+    std::string ball;
+};
+
 class Tdm3D : public TdmAdoBase {
 public:
     // Opens the database file of the program folder, creating it with its tables
@@ -152,6 +161,9 @@ public:
     // The game's draws in ascending start time, up to an issue when `upTo` is not
     // empty; nothing on failure.
     std::optional<std::vector<number::Draw>> GameDraws(int id, std::string_view upTo = {}) const;
+    // The game's drawn rows (a result stored) in ascending start time, with the
+    // drawing machine and ball set; nothing on failure.
+    std::optional<std::vector<MachineDraw>> DrawnRecords(int id) const;
     // --- every column of LotteryIssue, for showing rows as they are stored ---
     std::vector<std::string> IssueColumns() const;
     // The keys of the game's rows, newest first: start time descending (rows
