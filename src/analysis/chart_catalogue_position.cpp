@@ -129,7 +129,8 @@ void appendClasses(ChartDescription& chart, Classes classes) {
     const int width = classes.spaced ? 2 * count + 1 : count;
     if (classes.spaced)
         for (int c = chart.columns; c < chart.columns + width; c += 2) chart.excluded.push_back(c);
-    for (int i = 0; i < count; ++i) chart.labels.push_back({first + step * i, classes.texts[static_cast<std::size_t>(i)]});
+    for (int i = 0; i < count; ++i)
+        chart.labels.push_back({first + step * i, classes.texts[static_cast<std::size_t>(i)]});
     appendGroup(chart, width, std::move(classes.caption),
                 steppedTextSeries(std::move(classes.value), first, step, std::move(classes.texts), kChartBlue));
 }
