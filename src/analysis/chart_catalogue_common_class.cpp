@@ -1,6 +1,7 @@
 // Charts 13-15: one layout for the digit classes 奇偶, 大小 and 质合.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/chart_catalogue_common.h"
