@@ -50,8 +50,8 @@ ChartValue positionClass(ChartClassFamily family, int position) {
 
 void addPositionClasses(ChartDescription& chart, const ClassTrend& trend) {
     const char* captions[] = {"百位", "十位", "个位", "合值"};
+    const std::vector<std::string> texts(trend.symbols.begin(), trend.symbols.end());
     for (int position = 0; position < 4; ++position) {
-        const std::vector<std::string> texts(trend.symbols.begin(), trend.symbols.end());
         const int at = appendGroup(chart, 3, [&](int column) {
             return textSeries(positionClass(trend.family, position), column, texts, kChartBlue);
         });
