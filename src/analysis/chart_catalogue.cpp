@@ -82,7 +82,8 @@ const std::vector<ChartTreeNode>& chartTree() {
         for (const Folder& folder : kFolders) {
             ChartTreeNode node{folder.caption, 0, {}};
             for (int id : folder.ids)
-                if (const ChartDescription* chart = findChart(id)) node.children.push_back({chart->treeCaption, id, {}});
+                if (const ChartDescription* chart = findChart(id))
+                    node.children.push_back({chart->treeCaption, id, {}});
             if (!node.children.empty()) nodes.push_back(std::move(node));
         }
         return nodes;

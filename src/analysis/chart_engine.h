@@ -62,6 +62,7 @@ struct ChartInput {
     bool tryCodes = false;               // the trial-number source
 };
 
+// The model points into the input's rows: keep them while the model is used.
 struct ChartModel {
     const ChartDescription* chart = nullptr;
     // The model rows: the displayed rows, then the user rows.

@@ -50,8 +50,8 @@ ChartSettings readChartSettings(const base::TExtIniFile& ini, const ChartSetting
     s.selectedRow = readColour(ini, "SelLineColor", defaults.selectedRow);
     s.splitLine = readColour(ini, "SplitLineColor", defaults.splitLine);
     s.linkLine = readColour(ini, "LinkLineColor", defaults.linkLine);
-    for (int i = 0; i < kChartGroupColours; ++i)
-        s.groups[static_cast<std::size_t>(i)] = readColour(ini, groupKey(i), defaults.groups[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < s.groups.size(); ++i)
+        s.groups[i] = readColour(ini, groupKey(static_cast<int>(i)), defaults.groups[i]);
     return s;
 }
 
