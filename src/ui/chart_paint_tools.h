@@ -25,6 +25,8 @@ inline const QColor kMoneyGreen{0xC0, 0xDC, 0xC0};
 // the picture is the same on every screen.
 QFont font(int points, bool bold = false);
 QFont titleFont(const ChartPicture& picture);
+// `f`, made smaller until `text` fits `width` pixels.
+QFont fitted(QFont f, const QString& text, int width);
 
 // The title area: the game name and the chart title, the credit block at its right.
 void paintTitle(QPainter& painter, const ChartPicture& picture, int width);

@@ -23,6 +23,12 @@ QFont font(int points, bool bold) {
     return f;
 }
 
+QFont fitted(QFont f, const QString& text, int width) {
+    constexpr int kSmallest = 6;
+    while (f.pixelSize() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > width) f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
 QFont titleFont(const ChartPicture& picture) {
     QFont f = font(picture.geometry.titleText, true);
     if (!picture.titleFamily.isEmpty()) f.setFamily(picture.titleFamily);

@@ -183,8 +183,12 @@ void paintFixedColumns(QPainter& p, const TrendLayout& l, int k, const analysis:
         p.setPen(colour(analysis::kChartRed));
         p.drawText(l.cells(k, 0, 2), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("  删除此行"));
     } else {
+        const QString issue = qs(data::T3DLotFunc::ConvertIssue(row.issue));
+        const QRect cells = l.cells(k, 0, 2);
         p.setPen(text);
-        p.drawText(l.cells(k, 0, 2), Qt::AlignCenter, qs(data::T3DLotFunc::ConvertIssue(row.issue)));
+        p.setFont(fitted(font(l.g().text), issue, cells.width() - 2 * l.g().line));
+        p.drawText(cells, Qt::AlignCenter, issue);
+        p.setFont(font(l.g().text));
     }
     paintCode(p, l.cells(k, 3, 4), row.tryCode, text);
     paintCode(p, l.cells(k, 5, 6), row.code, text);
@@ -271,15 +275,17 @@ void paintBalls(QPainter& p, const TrendLayout& l, int k) {
     const RowKind kind = l.kind(k);
     if (kind != RowKind::Draw && kind != RowKind::Prediction) return;
     const auto& g = l.g();
-    p.setFont(font(g.ballText, true));
+    const QFont ballFont = font(g.ballText, true);
     for (const ChartBall& ball : ballsOf(l.model(), kind == RowKind::Draw ? l.modelRow(k) : l.model().rowCount())) {
         const QPointF centre = l.centre(k, ball.column);
         const QRectF circle(centre.x() - g.ball / 2.0, centre.y() - g.ball / 2.0, g.ball, g.ball);
         p.setPen(Qt::NoPen);
         p.setBrush(colour(ball.colour));
         p.drawEllipse(circle);
+        const QString text = qs(ball.text);
         p.setPen(Qt::white);
-        p.drawText(circle, Qt::AlignCenter, qs(ball.text));
+        p.setFont(fitted(ballFont, text, g.ball - 2));
+        p.drawText(circle, Qt::AlignCenter, text);
     }
     p.setBrush(Qt::NoBrush);
 }

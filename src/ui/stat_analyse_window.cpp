@@ -96,6 +96,7 @@ QWidget* TfrmStatAnalyse::createControlPanel() {
     auto* buttons = new QGridLayout;
     const auto addButton = [&](const char* name, const char* text, int row, int column, auto work) {
         auto* button = textButton(name, text, pnlControl_);
+        button->setAutoDefault(false);  // Enter in the three-digit field must not press a button
         connect(button, &QPushButton::clicked, this, work);
         buttons->addWidget(button, row, column);
     };
