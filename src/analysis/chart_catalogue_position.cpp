@@ -83,19 +83,6 @@ ChartValue positionMiss(int position) {
 
 // --- the column groups ---
 
-// Class i of the value at first + step × i, with its text.
-ChartSeries steppedTextSeries(ChartValue value, int first, int step, std::vector<std::string> texts,
-                              ChartColour colour) {
-    ChartSeries s;
-    s.colour = colour;
-    s.marks = [value = std::move(value), first, step, texts = std::move(texts)](const ChartDraw& d, ChartMarks& out) {
-        const int v = value(d);
-        if (v < 0 || v >= static_cast<int>(texts.size())) return;
-        out.push_back({first + step * v, texts[static_cast<std::size_t>(v)]});
-    };
-    return s;
-}
-
 // Roughly centred over the group: a caption glyph is about 14 pixels wide.
 int captionColumn(int first, int width, std::string_view caption) {
     const int glyphs = static_cast<int>(base::characterCount(caption));
@@ -132,7 +119,7 @@ void appendClasses(ChartDescription& chart, Classes classes) {
     for (int i = 0; i < count; ++i)
         chart.labels.push_back({first + step * i, classes.texts[static_cast<std::size_t>(i)]});
     appendGroup(chart, width, std::move(classes.caption),
-                steppedTextSeries(std::move(classes.value), first, step, std::move(classes.texts), kChartBlue));
+                textSeries(std::move(classes.value), first, std::move(classes.texts), kChartBlue, true, step));
 }
 
 void appendMisses(ChartDescription& chart, int position) {
