@@ -136,7 +136,12 @@ std::string htmlCell(std::string_view content, const CellStyle& s) {
 }
 
 std::string counterCell(int counter, std::string_view background) {
-    return htmlCell(std::to_string(counter), {background, kCounterGrey, false, 20, 12});
+    CellStyle style;
+    style.background = background;
+    style.colour = kCounterGrey;
+    style.width = 20;
+    style.height = 12;
+    return htmlCell(std::to_string(counter), style);
 }
 
 std::string oneDecimal(double value) {
