@@ -113,7 +113,7 @@ bool RunTest::isRun(int row, int digit) const {
 
 std::string IssueLabels::next(std::string_view issue) {
     if (issue <= "2004284" || issue > "2004359") return std::string(issue);
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%03d", ++numbered_);
     return std::string(issue) + "/" + number;
 }
