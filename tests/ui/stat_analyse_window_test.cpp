@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "analysis/chart_catalogue.h"
 #include "app/chart_settings.h"
@@ -225,6 +226,21 @@ private slots:
         child<QComboBox>(o.window, "cbxScale")->setCurrentIndex(0);
         QCOMPARE(o.panel().width(), 60 * 19);
         QCOMPARE(child<QLabel>(o.window, "lblWidth")->text(), QString("宽：%1mm").arg(int(60 * 19 / 2.83)));
+    }
+
+    // A partition table installed as "Image/0N.bmp" is shown as it is.
+    void installedPartitionTable() {
+        Workspace w(40);
+        std::filesystem::create_directory(w.home.path() / "Image");
+        QImage table(300, 200, QImage::Format_RGB32);
+        table.fill(Qt::darkCyan);
+        QVERIFY(table.save(QString::fromStdString((w.home.path() / "Image" / "03.bmp").string())));
+        OpenWindow o(w);
+        o.window.openChart(63);
+        QCOMPARE(o.panel().size(), QSize(300, 200));
+        QCOMPARE(o.panel().grab().toImage().pixel(150, 100), QColor(Qt::darkCyan).rgb());
+        o.window.openChart(64);  // not installed: drawn from the catalogue
+        QVERIFY(o.panel().width() > 300);
     }
 
     // The picture is written in the chosen type; a write that fails says so.
