@@ -25,7 +25,8 @@ QFont font(int points, bool bold) {
 
 QFont fitted(QFont f, const QString& text, int width) {
     constexpr int kSmallest = 6;
-    while (f.pixelSize() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > width) f.setPixelSize(f.pixelSize() - 1);
+    while (f.pixelSize() > kSmallest && QFontMetrics(f).horizontalAdvance(text) > width)
+        f.setPixelSize(f.pixelSize() - 1);
     return f;
 }
 

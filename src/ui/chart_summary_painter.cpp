@@ -123,8 +123,8 @@ void paintTable(QPainter& p, const ChartPicture& picture, const QRect& exposed) 
         for (std::size_t i = 0; i < row.codes.size(); ++i) {
             const int line = static_cast<int>(i) / kCodesPerLine;
             const int box = static_cast<int>(i) % kCodesPerLine;
-            p.drawText(QRect(left + box * kTableCodeCells * g.cell, top + line * g.cell, kTableCodeCells * g.cell, g.cell),
-                       Qt::AlignCenter, qs(row.codes[i]));
+            const int width = kTableCodeCells * g.cell;
+            p.drawText(QRect(left + box * width, top + line * g.cell, width, g.cell), Qt::AlignCenter, qs(row.codes[i]));
         }
         top += lines * g.cell;
     }

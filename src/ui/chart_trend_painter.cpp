@@ -166,18 +166,23 @@ void paintLabels(QPainter& p, const TrendLayout& l, int k) {
     for (const auto& label : chart.labels) centred(label.column, label.column, qs(label.text));
     for (const auto& run : chart.digitRuns)
         for (int start : run.startColumns)
-            for (int v = run.first; v <= run.last; ++v) centred(start + v - run.first, start + v - run.first, numberText(v));
+            for (int v = run.first; v <= run.last; ++v) {
+                const int column = start + v - run.first;
+                centred(column, column, numberText(v));
+            }
 }
 
-// A code cell on its shape's background; white text on a coloured one.
-void paintCode(QPainter& p, const QRect& cell, std::string_view code, const QColor& text) {
-    const auto background = shapeColour(code);
+// A code cell on its shape's background (none in the selected row); white
+// text on a coloured one.
+void paintCode(QPainter& p, const QRect& cell, std::string_view code, const QColor& text, bool selected) {
+    const auto background = selected ? std::nullopt : shapeColour(code);
     if (background) p.fillRect(cell.adjusted(1, 1, 0, 0), *background);
     p.setPen(background ? QColor(Qt::white) : text);
     p.drawText(cell, Qt::AlignCenter, qs(code));
 }
 
-void paintFixedColumns(QPainter& p, const TrendLayout& l, int k, const analysis::ChartRow& row, const QColor& text) {
+void paintFixedColumns(QPainter& p, const TrendLayout& l, int k, const analysis::ChartRow& row, bool selected) {
+    const QColor text = selected ? Qt::white : Qt::black;
     p.setFont(font(l.g().text));
     if (row.userRow) {
         p.setPen(colour(analysis::kChartRed));
@@ -190,8 +195,8 @@ void paintFixedColumns(QPainter& p, const TrendLayout& l, int k, const analysis:
         p.drawText(cells, Qt::AlignCenter, issue);
         p.setFont(font(l.g().text));
     }
-    paintCode(p, l.cells(k, 3, 4), row.tryCode, text);
-    paintCode(p, l.cells(k, 5, 6), row.code, text);
+    paintCode(p, l.cells(k, 3, 4), row.tryCode, text, selected);
+    paintCode(p, l.cells(k, 5, 6), row.code, text, selected);
     const std::string_view charted = row.charted(l.picture().tryCodes);
     const int number = number::codeNumber(charted);
     if (number < 0) return;
@@ -209,14 +214,15 @@ void paintMisses(QPainter& p, const TrendLayout& l, int k, const QColor& text) {
     p.setFont(font(l.g().ballText));
     for (int c = analysis::kFixedChartColumns; c < l.columns(); ++c) {
         const int miss = l.model().missAt(row, c);
-        if (miss > 0) p.drawText(l.cells(k, c, c).adjusted(inset, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, numberText(miss));
+        if (miss > 0)
+            p.drawText(l.cells(k, c, c).adjusted(inset, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, numberText(miss));
     }
 }
 
 void paintDrawRow(QPainter& p, const TrendLayout& l, int k) {
     const int row = l.modelRow(k);
     const bool selected = row == l.picture().selectedRow;
-    paintFixedColumns(p, l, k, *l.model().rows[static_cast<std::size_t>(row)], selected ? Qt::white : Qt::black);
+    paintFixedColumns(p, l, k, *l.model().rows[static_cast<std::size_t>(row)], selected);
     paintMisses(p, l, k, selected ? QColor(Qt::white) : kMissGrey);
 }
 

@@ -14,12 +14,14 @@ namespace cf::ui {
 
 void MainWindow::openChart(int id) {
     if (charts_ == nullptr) {
-        const int game = db_ != nullptr ? db_->LotteryId() : app::readKey(session_.config(), app::config::kCurLotteryId);
+        const int game =
+            db_ != nullptr ? db_->LotteryId() : app::readKey(session_.config(), app::config::kCurLotteryId);
         charts_ = new TfrmStatAnalyse({session_.config(), dialogs_, session_.progress(), session_.programFolder(), game,
                                        session_.gameName(), db_, &session_.indicators()},
                                       this);
     }
-    const Qt::WindowModality wanted = QApplication::activeModalWidget() != nullptr ? Qt::ApplicationModal : Qt::NonModal;
+    const Qt::WindowModality wanted =
+        QApplication::activeModalWidget() != nullptr ? Qt::ApplicationModal : Qt::NonModal;
     if (charts_->windowModality() != wanted) {
         charts_->hide();  // modality changes only while hidden
         charts_->setWindowModality(wanted);

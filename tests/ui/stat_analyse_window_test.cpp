@@ -217,6 +217,22 @@ private slots:
         QVERIFY(!o.model().rows.back()->userRow);
     }
 
+    // A click selects its row: painted in the selection colour over the whole width.
+    void clickSelectsARow() {
+        Workspace w(40);
+        OpenWindow o(w);
+        o.window.openChart(11);
+        o.click(5, 1);
+        const QImage image = o.panel().grab().toImage();
+        const QRgb selected = qtColour(cf::app::defaultChartSettings().selectedRow);
+        for (int column : {7, 12, 59}) {
+            const QRect cell = cf::ui::chartCellRect(o.panel().picture(), 5, column, column);
+            QCOMPARE(image.pixel(cell.left() + 3, cell.bottom() - 2), selected);
+            const QRect above = cf::ui::chartCellRect(o.panel().picture(), 4, column, column);
+            QVERIFY(image.pixel(above.left() + 3, above.bottom() - 2) != selected);
+        }
+    }
+
     // "-1倍" shrinks the cells to 19 pixels; the note panel gives the size in millimetres.
     void scaleAndSize() {
         Workspace w(40);
