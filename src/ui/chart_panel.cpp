@@ -41,6 +41,11 @@ void ChartPanel::editCode(const QRect& cells, const QString& text, std::function
     editor_->setFocus();
 }
 
+void ChartPanel::cancelEditing() {
+    editDone_ = nullptr;
+    editor_->hide();
+}
+
 // Enter and the lost focus both end the field; only the first one counts.
 void ChartPanel::finishEditing() {
     if (!editDone_) return;

@@ -30,6 +30,8 @@ public:
     // or the focus) hands its text to `done` once.
     void editCode(const QRect& cells, const QString& text, std::function<void(const QString&)> done);
     QLineEdit* codeEditor() const { return editor_; }
+    // Closes the field without handing its text on.
+    void cancelEditing();
 
 signals:
     // A cell of a draw row, or of the prediction row (row = the model's row count).

@@ -76,7 +76,10 @@ TfrmStatAnalyse::TfrmStatAnalyse(StatAnalyseContext context, QWidget* parent)
     resize(1280, 800);
 }
 
-TfrmStatAnalyse::~TfrmStatAnalyse() = default;
+// An open three-digit field would hand its text to a window half gone.
+TfrmStatAnalyse::~TfrmStatAnalyse() {
+    panel_->cancelEditing();
+}
 
 QWidget* TfrmStatAnalyse::createControlPanel() {
     pnlControl_ = new QWidget(this);
