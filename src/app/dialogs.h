@@ -45,6 +45,10 @@ public:
     virtual void error(std::string_view text) = 0;
     // Yes/No question; true for Yes.
     virtual bool question(std::string_view text) = 0;
+    // A box with a caption of its own ("错误", "提示"); where no caption is
+    // shown (the command line, the tests) the text alone.
+    virtual void captionedInformation(std::string_view text, std::string_view /*caption*/) { information(text); }
+    virtual void captionedError(std::string_view text, std::string_view /*caption*/) { error(text); }
 
     // Nothing when the user cancels.
     virtual std::optional<FileDialogAnswer> openFile(const FileDialogRequest& request) = 0;

@@ -16,16 +16,20 @@ QString nameFilter(const app::FileType& type) {
     return qs(app::fileTypeLabel(type)) + " (" + masks.join(' ') + ")";
 }
 
-void QtDialogs::information(std::string_view text) {
-    QMessageBox::information(parent_, qs(app::kMessageCaption), qs(text));
+void QtDialogs::information(std::string_view text) { captionedInformation(text, app::kMessageCaption); }
+
+void QtDialogs::captionedInformation(std::string_view text, std::string_view caption) {
+    QMessageBox::information(parent_, qs(caption), qs(text));
 }
 
 void QtDialogs::warning(std::string_view text) {
     QMessageBox::warning(parent_, qs(app::kMessageCaption), qs(text));
 }
 
-void QtDialogs::error(std::string_view text) {
-    QMessageBox::critical(parent_, qs(app::kMessageCaption), qs(text));
+void QtDialogs::error(std::string_view text) { captionedError(text, app::kMessageCaption); }
+
+void QtDialogs::captionedError(std::string_view text, std::string_view caption) {
+    QMessageBox::critical(parent_, qs(caption), qs(text));
 }
 
 bool QtDialogs::question(std::string_view text) {

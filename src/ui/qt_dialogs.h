@@ -22,6 +22,8 @@ public:
     void information(std::string_view text) override;
     void warning(std::string_view text) override;
     void error(std::string_view text) override;
+    void captionedInformation(std::string_view text, std::string_view caption) override;
+    void captionedError(std::string_view text, std::string_view caption) override;
     bool question(std::string_view text) override;
     std::optional<app::FileDialogAnswer> openFile(const app::FileDialogRequest& request) override;
     std::optional<app::FileDialogAnswer> saveFile(const app::FileDialogRequest& request) override;

@@ -102,7 +102,7 @@ void TfrmStatAnalyse::reload() {
     auto rows = loadRows(context_, loadOptions());
     progress.hide();
     if (static_cast<int>(rows.size()) < analysis::kMinChartRows) {
-        context_.dialogs.error(analysis::kTooFewChartRows);
+        context_.dialogs.captionedError(analysis::kTooFewChartRows, "错误");
         return;
     }
     loaded_ = std::move(rows);

@@ -72,7 +72,7 @@ void TfrmStatAnalyse::savePicture() {
         saved = image.save(qpath(file), type.format);
     }
     progress.hide();
-    if (saved) context_.dialogs.information("当前图形保存成功！");
+    if (saved) context_.dialogs.captionedInformation("当前图形保存成功！", "提示");
     else context_.dialogs.error("图形保存失败，请检查文件名和磁盘空间：" + file.string());
 }
 

@@ -32,6 +32,16 @@ public:
     void information(std::string_view t) override { shown.push_back({"information", std::string(t)}); }
     void warning(std::string_view t) override { shown.push_back({"warning", std::string(t)}); }
     void error(std::string_view t) override { shown.push_back({"error", std::string(t)}); }
+    // The captions of the boxes that name their own, in order.
+    std::vector<std::string> captions;
+    void captionedInformation(std::string_view t, std::string_view caption) override {
+        captions.emplace_back(caption);
+        information(t);
+    }
+    void captionedError(std::string_view t, std::string_view caption) override {
+        captions.emplace_back(caption);
+        error(t);
+    }
     bool question(std::string_view t) override {
         shown.push_back({"question", std::string(t)});
         return pop(answers, false);

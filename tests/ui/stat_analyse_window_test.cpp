@@ -172,6 +172,7 @@ private slots:
             Workspace w(30);
             OpenWindow o(w);
             QCOMPARE(w.dialogs.shown, (std::vector<Shown>{{"error", "您的数据太少，必须要有30期以上的数据才能正常统计"}}));
+            QCOMPARE(w.dialogs.captions, std::vector<std::string>{"错误"});
         }
         Workspace w(40);
         OpenWindow o(w);
@@ -281,6 +282,7 @@ private slots:
         QImage saved(QString::fromStdString((w.home.path() / "trend.png").string()));
         QCOMPARE(saved.size(), o.panel().size());
         QCOMPARE(w.dialogs.shown.back(), (Shown{"information", "当前图形保存成功！"}));
+        QCOMPARE(w.dialogs.captions.back(), std::string("提示"));
 
         w.dialogs.files.push_back(cf::app::FileDialogAnswer{w.home.path() / "missing" / "trend", png});
         cf::test::click(o.window, "btnSave");
