@@ -31,6 +31,9 @@ void registerHitsCommands(CLI::App& app, CliIo& io);
 // Query statistics: stats (miss, follow, query).
 void registerStatsCommands(CLI::App& app, CliIo& io);
 
+// Statistics pages: pages.
+void registerPagesCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -42,6 +45,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerBacktestCommands(app, io);
     registerHitsCommands(app, io);
     registerStatsCommands(app, io);
+    registerPagesCommands(app, io);
 }
 
 }  // namespace cf::cli
