@@ -150,7 +150,7 @@ void MainWindow::editRow(app::FilterRow& row) {
                                                session_.programFolder(),
                                                session_.programSettings().userFolder,
                                                db_,
-                                               &session_.progress()};
+                                               &session_.progress(), [this](int kind) { openStatPages(kind); }};
         if (EditSettings(row.name, settings, context, this)) session_.setRowSettings(row, settings);
         return;
     }

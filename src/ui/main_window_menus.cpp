@@ -188,7 +188,8 @@ void MainWindow::buildMenus() {
     auto* query = bar->addMenu(QStringLiteral("查询分析(&Z)"));
     addCommand(query, QStringLiteral("中奖查询"), QKeySequence(Qt::Key_F3), [this] { openShotQuery(); });
     addCommand(query, QStringLiteral("查询统计"), {}, [this] { openQueryStats(); });
-    for (const char* text : {"图形走势", "过滤助手", "图表统计"}) addInert(query, QString::fromUtf8(text));
+    for (const char* text : {"图形走势", "过滤助手"}) addInert(query, QString::fromUtf8(text));
+    addCommand(query, QStringLiteral("图表统计"), {}, [this] { openStatPages(0); });
 
     auto* system = bar->addMenu(QStringLiteral("系统(&S)"));
     addInert(system, QStringLiteral("过滤插件管理"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));

@@ -7,6 +7,7 @@
 // dialog opened without them does without.
 
 #include <filesystem>
+#include <functional>
 
 #include "app/dialogs.h"
 #include "app/progress.h"
@@ -27,6 +28,7 @@ struct FilterDialogContext {
     std::filesystem::path userFolder = {};
     data::Tdm3D* database = nullptr;
     Progress* progress = nullptr;
+    std::function<void(int)> openStatPage = {};  // opens the statistics window on a page kind
 };
 
 }  // namespace cf::app
