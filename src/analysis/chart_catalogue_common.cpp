@@ -105,8 +105,10 @@ ChartDescription sumFeatureTrend() {
     c.labels = chartLabels("11=奇:13=偶:16=大:18=小");
     c.digitRuns = {{0, 9, {20}}};
     c.splitLines = {25};
-    c.series = {spacedTextSeries(ofCode([](Digits d) { return tailOf(d) % 2 == 1 ? 0 : 1; }), 11, 2, {"奇", "偶"}),
-                spacedTextSeries(ofCode([](Digits d) { return tailOf(d) >= 5 ? 0 : 1; }), 16, 2, {"大", "小"}),
+    const ChartValue parity = ofCode([](Digits d) { return tailOf(d) % 2 == 1 ? 0 : 1; });
+    const ChartValue size = ofCode([](Digits d) { return tailOf(d) >= 5 ? 0 : 1; });
+    c.series = {textSeries(parity, 11, {"奇", "偶"}, kChartRed, true, 2),
+                textSeries(size, 16, {"大", "小"}, kChartRed, true, 2),
                 valueSeries(ofCodeAndPrevious([](Digits now, Digits before) {
                                 return std::abs(tailOf(now) - tailOf(before));
                             }),

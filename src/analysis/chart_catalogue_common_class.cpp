@@ -64,7 +64,8 @@ ChartSeries classSeries(const ClassPair& p, int position) {
     auto value = ofCode([p, position](Digits d) {
         return classOf(p, position < 3 ? digitAt(d, position) : d.sum() % 10);
     });
-    return spacedTextSeries(std::move(value), kClassGroup + 1 + 5 * position, 2, {p.firstText, p.secondText});
+    const int column = kClassGroup + 1 + 5 * position;
+    return textSeries(std::move(value), column, {p.firstText, p.secondText}, kChartRed, true, 2);
 }
 
 // "A" for three digits of the first class ... "D" for none.

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/chart_catalogue.h"
+#include "analysis/chart_layout.h"
 #include "analysis/chart_series.h"
-#include "base/utf8_chars.h"
 #include "core/number/digit_class.h"
 #include "core/number/reference_class.h"
 
@@ -83,33 +83,10 @@ ChartValue positionMiss(int position) {
 
 // --- the column groups ---
 
-// Class i of the value at first + step × i, with its text.
-ChartSeries steppedTextSeries(ChartValue value, int first, int step, std::vector<std::string> texts,
-                              ChartColour colour) {
-    ChartSeries s;
-    s.colour = colour;
-    s.marks = [value = std::move(value), first, step, texts = std::move(texts)](const ChartDraw& d, ChartMarks& out) {
-        const int v = value(d);
-        if (v < 0 || v >= static_cast<int>(texts.size())) return;
-        out.push_back({first + step * v, texts[static_cast<std::size_t>(v)]});
-    };
-    return s;
-}
-
-// Roughly centred over the group: a caption glyph is about 14 pixels wide.
-int captionColumn(int first, int width, std::string_view caption) {
-    const int glyphs = static_cast<int>(base::characterCount(caption));
-    return first + std::max(0, (width * 24 - glyphs * 14) / 48);
-}
-
 // Appends a group of `width` columns at the chart's right edge with its series.
 void appendGroup(ChartDescription& chart, int width, std::string caption, ChartSeries series) {
-    const int first = chart.columns;
-    chart.columns += width;
-    if (!chart.groups.empty()) chart.groups += ':';
-    chart.groups += std::to_string(first + 1) + ',' + std::to_string(first + width);
-    chart.captions.push_back({captionColumn(first, width, caption), std::move(caption)});
-    chart.series.push_back(std::move(series));
+    const int first = appendGroup(chart, width, [&series](int) { return std::move(series); });
+    addCaption(chart, first, width, std::move(caption));
 }
 
 // The classes of one group, in column order.
@@ -132,7 +109,7 @@ void appendClasses(ChartDescription& chart, Classes classes) {
     for (int i = 0; i < count; ++i)
         chart.labels.push_back({first + step * i, classes.texts[static_cast<std::size_t>(i)]});
     appendGroup(chart, width, std::move(classes.caption),
-                steppedTextSeries(std::move(classes.value), first, step, std::move(classes.texts), kChartBlue));
+                textSeries(std::move(classes.value), first, std::move(classes.texts), kChartBlue, true, step));
 }
 
 void appendMisses(ChartDescription& chart, int position) {

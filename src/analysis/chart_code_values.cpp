@@ -20,17 +20,6 @@ ChartValue ofCodeAndPrevious(std::function<int(number::Digits now, number::Digit
     };
 }
 
-ChartSeries spacedTextSeries(ChartValue value, int column, int spacing, std::vector<std::string> texts,
-                             ChartColour colour) {
-    ChartSeries s = textSeries(std::move(value), column, std::move(texts), colour);
-    s.marks = [marks = std::move(s.marks), column, spacing](const ChartDraw& d, ChartMarks& out) {
-        const auto first = out.size();
-        marks(d, out);
-        for (auto i = first; i < out.size(); ++i) out[i].column = column + spacing * (out[i].column - column);
-    };
-    return s;
-}
-
 int ChartValueColumns::slotOf(int value) const {
     if (value >= cap) return static_cast<int>(values.size());
     const auto it = std::find(values.begin(), values.end(), value);

@@ -20,10 +20,6 @@ ChartValue ofCodeAndPrevious(std::function<int(number::Digits now, number::Digit
 // The digit of a position: 0 百, 1 十, 2 个.
 constexpr int digitAt(number::Digits d, int position) { return position == 0 ? d.h : position == 1 ? d.t : d.u; }
 
-// textSeries with the columns `spacing` apart: "奇" at column, "偶" at column + 2.
-ChartSeries spacedTextSeries(ChartValue value, int column, int spacing, std::vector<std::string> texts,
-                             ChartColour colour = kChartRed);
-
 // The columns of a quantity with gaps or an open end: one column per listed
 // value, in order, then one for every value from `cap` on, shown as "cap+".
 struct ChartValueColumns {

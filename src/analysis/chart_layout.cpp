@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/utf8_chars.h"
+
 namespace cf::analysis {
 
 namespace {
@@ -31,8 +33,10 @@ int appendGroup(ChartDescription& chart, int width, const std::function<ChartSer
     return from;
 }
 
+// Roughly centred over the columns: a caption glyph is about 14 pixels wide.
 void addCaption(ChartDescription& chart, int column, int width, std::string text) {
-    chart.captions.push_back({column + std::max(0, width / 2 - 1), std::move(text)});
+    const int glyphs = static_cast<int>(base::characterCount(text));
+    chart.captions.push_back({column + std::max(0, (width * 24 - glyphs * 14) / 48), std::move(text)});
 }
 
 }  // namespace cf::analysis

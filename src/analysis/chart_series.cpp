@@ -22,14 +22,16 @@ ChartSeries valueSeries(ChartValue value, int column, ChartColour colour, bool l
     return s;
 }
 
-ChartSeries textSeries(ChartValue value, int column, std::vector<std::string> texts, ChartColour colour, bool linked) {
+ChartSeries textSeries(ChartValue value, int column, std::vector<std::string> texts, ChartColour colour, bool linked,
+                       int spacing) {
     ChartSeries s;
     s.colour = colour;
     s.linked = linked;
-    s.marks = [value = std::move(value), column, texts = std::move(texts)](const ChartDraw& d, ChartMarks& out) {
+    s.marks = [value = std::move(value), column, texts = std::move(texts), spacing](const ChartDraw& d,
+                                                                                     ChartMarks& out) {
         const int v = value(d);
         if (v < 0 || v >= static_cast<int>(texts.size())) return;
-        out.push_back({column + v, texts[static_cast<std::size_t>(v)]});
+        out.push_back({column + spacing * v, texts[static_cast<std::size_t>(v)]});
     };
     return s;
 }

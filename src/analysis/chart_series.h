@@ -18,9 +18,10 @@ using ChartValue = std::function<int(const ChartDraw&)>;
 ChartSeries valueSeries(ChartValue value, int column, ChartColour colour = kChartRed, bool linked = true,
                         int cap = 0, std::string capText = {});
 
-// One ball at column + value with texts[value] as its text ("奇"/"偶", "A".."D").
+// One ball at column + spacing × value with texts[value] as its text
+// ("奇"/"偶", "A".."D"); spacing 2 leaves a free column between classes.
 ChartSeries textSeries(ChartValue value, int column, std::vector<std::string> texts, ChartColour colour = kChartRed,
-                       bool linked = true);
+                       bool linked = true, int spacing = 1);
 
 // The digit of a position (0 百, 1 十, 2 个) at column + digit.
 ChartSeries digitSeries(int position, int column, ChartColour colour = kChartRed);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chart_code_values.h"
 #include "analysis/chart_layout.h"
 #include "core/number/code.h"
 
@@ -82,11 +83,6 @@ ChartSeries coarseSeries(int column) {
     return series;
 }
 
-void addLabels(ChartDescription& chart, int column, const std::vector<std::string_view>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        chart.labels.push_back({column + static_cast<int>(i), std::string(texts[i])});
-}
-
 }  // namespace
 
 ChartDescription twoCodeTrendChart() {
@@ -95,13 +91,13 @@ ChartDescription twoCodeTrendChart() {
                    "组三、豹子记Z3；两码同路的记其同路二码（03…69），按路合并为00、11、22；"
                    "三码分属0、1、2路的按其0路号码0、3、6、9记A、B、C、D。");
     const int fine = appendGroup(chart, 17, &fineSeries);
-    std::vector<std::string_view> fineLabels = {"Z3", "A", "B", "C", "D"};
+    std::vector<std::string> fineLabels = {"Z3", "A", "B", "C", "D"};
     fineLabels.insert(fineLabels.end(), kSameRoutePairs.begin(), kSameRoutePairs.end());
-    addLabels(chart, fine, fineLabels);
+    addLabels(chart.labels, fine, fineLabels);
     chart.splitLines = {fine + 1, fine + 5};
     addCaption(chart, fine, 17, "分 类 二 码");
     const int coarse = appendGroup(chart, 8, &coarseSeries);
-    addLabels(chart, coarse, {"00", "11", "22", "Z3", "A", "B", "C", "D"});
+    addLabels(chart.labels, coarse, {"00", "11", "22", "Z3", "A", "B", "C", "D"});
     chart.splitLines.push_back(coarse + 3);
     chart.splitLines.push_back(coarse + 4);
     addCaption(chart, coarse, 8, "路 数");

@@ -1,13 +1,182 @@
-// The miss tables 21 to 25.
+// The walk behind every miss table and the one writer of their pages.
 
-#include "analysis/stat_pages.h"
+#include "analysis/stat_page_miss.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "analysis/stat_page_rules.h"
 
 namespace cf::analysis {
 
-StatPage commonMissPage(const StatPageInput&) { return {}; }
-StatPage classMissPage(const StatPageInput&) { return {}; }
-StatPage typeMissPage(const StatPageInput&) { return {}; }
-StatPage sumMissPage(const StatPageInput&) { return {}; }
-StatPage positionClassMissPage(const StatPageInput&) { return {}; }
+namespace {
+
+constexpr std::string_view kNavy = "#000080";
+
+// Per code, the columns it satisfies. Each predicate is asked once per code,
+// and the walk touches only the columns a draw satisfies.
+class ColumnsOfCode {
+public:
+    explicit ColumnsOfCode(std::span<const MissColumn> columns) {
+        for (int n = 0; n < number::kCodeCount; ++n) {
+            for (std::size_t c = 0; c < columns.size(); ++c)
+                if (columns[c].satisfies(number::Digits::of(n))) columns_.push_back(c);
+            end_[static_cast<std::size_t>(n)] = columns_.size();
+        }
+    }
+    std::span<const std::size_t> of(int code) const {
+        const std::size_t begin = code == 0 ? 0 : end_[static_cast<std::size_t>(code - 1)];
+        return std::span(columns_).subspan(begin, end_[static_cast<std::size_t>(code)] - begin);
+    }
+
+private:
+    std::vector<std::size_t> columns_;
+    std::array<std::size_t, number::kCodeCount> end_{};
+};
+
+std::string_view background(const MissTable& t, const MissColumn& column) {
+    const std::string_view other = t.firstBackground == kMissPink ? kMissBlue : kMissPink;
+    return column.group % 2 == 0 ? t.firstBackground : other;
+}
+
+std::string row(const std::string& cells) { return "<tr>" + cells + "</tr>"; }
+
+std::string heading(std::string_view text, std::string_view background = {}, int colspan = 1, int rowspan = 1) {
+    CellStyle style;
+    style.background = background;
+    style.bold = true;
+    style.colspan = colspan;
+    style.rowspan = rowspan;
+    return htmlCell(text, style);
+}
+
+std::string valueCell(std::string_view text, std::string_view background, std::string_view colour, int width = 0) {
+    CellStyle style;
+    style.background = background;
+    style.colour = colour;
+    style.width = width;
+    return htmlCell(text, style);
+}
+
+std::string headerRows(const MissTable& t) {
+    const bool titled = !t.groupTitles.empty();
+    std::string columns;
+    for (const MissColumn& c : t.columns) columns += heading(c.header, background(t, c));
+    const std::string corner = heading(t.corner, {}, 1, titled ? 2 : 1);
+    if (!titled) return row(corner + columns);
+    std::string titles;
+    for (std::size_t g = 0; g < t.groupTitles.size(); ++g) {
+        const auto inGroup = [g](const MissColumn& c) { return c.group == static_cast<int>(g); };
+        const auto first = std::find_if(t.columns.begin(), t.columns.end(), inGroup);
+        if (first == t.columns.end()) continue;
+        const int span = static_cast<int>(std::count_if(t.columns.begin(), t.columns.end(), inGroup));
+        titles += heading(t.groupTitles[g], background(t, *first), span);
+    }
+    return row(corner + titles) + row(columns);
+}
+
+// The same few cells fill thousands of rows: each background and value is
+// written once.
+class OccurrenceCells {
+public:
+    explicit OccurrenceCells(const MissTable& t) : table_(t) {}
+    const std::string& of(const MissColumn& column, std::optional<int> value) {
+        const std::string_view bg = background(table_, column);
+        auto& cells = bg == table_.firstBackground ? first_ : other_;
+        const int key = value.value_or(-1);
+        auto it = cells.find(key);
+        if (it == cells.end())
+            it = cells.emplace(key, valueCell(value ? std::to_string(*value) : "-", bg, {}, table_.width)).first;
+        return it->second;
+    }
+
+private:
+    const MissTable& table_;
+    std::unordered_map<int, std::string> first_, other_;
+};
+
+void appendOccurrenceRows(std::string& out, const MissTable& t, const MissBeforeOccurrence& miss) {
+    OccurrenceCells cells(t);
+    for (int k = 1; k <= miss.rows(); ++k) {
+        out += "<tr>" + heading(std::to_string(k));
+        for (std::size_t c = 0; c < t.columns.size(); ++c)
+            out += cells.of(t.columns[c], miss.value(k, static_cast<int>(c)));
+        out += "</tr>";
+    }
+}
+
+// 次数总计, 出现概率, 最大遗漏, 平均遗漏 per column. A range without draws has
+// no occurrences: its shares read "0.0" and its averages 0, like a column
+// that never occurs.
+std::string summaryRows(const MissTable& t, const MissBeforeOccurrence& miss, int rangeCount) {
+    std::string counts, shares, largest, averages;
+    for (std::size_t c = 0; c < t.columns.size(); ++c) {
+        const std::vector<int>& values = miss.values(static_cast<int>(c));
+        const int n = static_cast<int>(values.size());
+        long long sum = 0;
+        for (int v : values) sum += v;
+        const std::string_view bg = background(t, t.columns[c]);
+        counts += valueCell(std::to_string(n), bg, kNavy);
+        shares += valueCell(oneDecimal(rangeCount > 0 ? n * 100.0 / rangeCount : 0.0), bg, kNavy);
+        largest += valueCell(std::to_string(n > 0 ? *std::max_element(values.begin(), values.end()) : 0), bg, kNavy);
+        averages += valueCell(n > 0 ? oneDecimal(static_cast<double>(sum) / n) : "0", bg, kNavy);
+    }
+    return row(heading("次数<br>总计") + counts) + row(heading("出现<br>概率<br>(%)") + shares) +
+           row(heading("最大<br>遗漏") + largest) + row(heading("平均<br>遗漏") + averages);
+}
+
+std::string explanationRow(const MissTable& t) {
+    const std::string text = "说明：<br>" + std::string(t.firstLine) +
+                             "<br>次数总计是指该类型号码在选定的期号范围内出现在总次数。"
+                             "<br>出现概率是出现总次数与选定总期数的百分比。"
+                             "<br>最大遗漏是指该类型数据在选定期号范围内的最大遗漏值。"
+                             "<br>平均遗漏是指该类型数据在选定期号范围内遗漏值总和与出现总次数的比值。";
+    CellStyle style;
+    style.colspan = static_cast<int>(t.columns.size()) + 1;
+    return row(htmlCell(text, style));
+}
+
+}  // namespace
+
+MissBeforeOccurrence::MissBeforeOccurrence(const StatPageInput& in, std::span<const MissColumn> columns)
+    : values_(columns.size()) {
+    if (in.range.empty()) return;
+    const ColumnsOfCode columnsOf(columns);
+    std::vector<int> last(columns.size(), -1);
+    auto nextInRange = in.range.begin();
+    for (int i = 0; i <= in.range.back(); ++i) {
+        const bool inRange = *nextInRange == i;
+        if (inRange) ++nextInRange;
+        const int n = number::codeNumber(in.all[static_cast<std::size_t>(i)].result);
+        if (n < 0) continue;
+        for (std::size_t c : columnsOf.of(n)) {
+            if (inRange) values_[c].push_back(i - last[c] - 1);
+            last[c] = i;
+        }
+    }
+    for (const auto& v : values_) rows_ = std::max(rows_, static_cast<int>(v.size()));
+}
+
+std::optional<int> MissBeforeOccurrence::value(int k, int column) const {
+    const std::vector<int>& v = values(column);
+    if (k < 1 || k > static_cast<int>(v.size())) return std::nullopt;
+    return v[static_cast<std::size_t>(k - 1)];
+}
+
+StatPage missTablePage(const StatPageInput& in, const MissTable& t) {
+    const MissBeforeOccurrence miss(in, t.columns);
+    const std::string header = headerRows(t);
+    std::string rows;
+    // Pages run to megabytes; growing them step by step would copy them over and over.
+    constexpr std::size_t kCellSize = 64;  // an occurrence cell takes about 55
+    rows.reserve(static_cast<std::size_t>(miss.rows() + 8) * (t.columns.size() + 1) * kCellSize);
+    if (t.headerFirst) rows += header;
+    appendOccurrenceRows(rows, t, miss);
+    rows += header;
+    rows += summaryRows(t, miss, in.count());
+    rows += explanationRow(t);
+    return {t.caption + rangeSuffix(in), std::move(rows)};
+}
 
 }  // namespace cf::analysis

@@ -113,7 +113,7 @@ bool RunTest::isRun(int row, int digit) const {
 
 std::string IssueLabels::next(std::string_view issue) {
     if (issue <= "2004284" || issue > "2004359") return std::string(issue);
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%03d", ++numbered_);
     return std::string(issue) + "/" + number;
 }
@@ -136,7 +136,12 @@ std::string htmlCell(std::string_view content, const CellStyle& s) {
 }
 
 std::string counterCell(int counter, std::string_view background) {
-    return htmlCell(std::to_string(counter), {background, kCounterGrey, false, 20, 12});
+    CellStyle style;
+    style.background = background;
+    style.colour = kCounterGrey;
+    style.width = 20;
+    style.height = 12;
+    return htmlCell(std::to_string(counter), style);
 }
 
 std::string oneDecimal(double value) {

@@ -31,6 +31,9 @@ void registerHitsCommands(CLI::App& app, CliIo& io);
 // Query statistics: stats (miss, follow, query).
 void registerStatsCommands(CLI::App& app, CliIo& io);
 
+// Trend charts: chart.
+void registerChartCommands(CLI::App& app, CliIo& io);
+
 // Statistics pages: pages.
 void registerPagesCommands(CLI::App& app, CliIo& io);
 
@@ -45,6 +48,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerBacktestCommands(app, io);
     registerHitsCommands(app, io);
     registerStatsCommands(app, io);
+    registerChartCommands(app, io);
     registerPagesCommands(app, io);
 }
 

@@ -116,7 +116,7 @@ TEST(ChartEngine, LinkedSeriesJoinConsecutiveBallsAndUnlinkedOnesDoNot) {
     EXPECT_EQ(*row1[0].linkFrom, std::make_pair(0, 11));
     EXPECT_FALSE(b.model.balls[0][0].linkFrom.has_value());
     for (const ChartBall& ball : row1)
-        if (ball.series == 1) EXPECT_FALSE(ball.linkFrom.has_value());
+        EXPECT_TRUE(ball.series == 0 || !ball.linkFrom.has_value());
     // 466: the 6 drawn twice is one ball.
     EXPECT_EQ(b.model.balls[2].size(), 3u);
 }

@@ -69,7 +69,12 @@ TEST(ChartRows, SourceListDependsOnTheGame) {
 
 TEST(ChartRows, DisplayedRowsFollowTheDirectionOfTheRange) {
     std::vector<ChartRow> loaded;
-    for (int issue : {9, 8, 7, 6, 5}) loaded.push_back({static_cast<int>(loaded.size()), std::to_string(issue)});
+    for (int issue : {9, 8, 7, 6, 5}) {
+        ChartRow row;
+        row.loadedIndex = static_cast<int>(loaded.size());
+        row.issue = std::to_string(issue);
+        loaded.push_back(row);
+    }
     struct Case {
         const char* from;
         const char* to;
