@@ -63,11 +63,23 @@ void BM_StatPage(benchmark::State& state) {
     }
     state.counters["KiB"] = static_cast<double>(bytes) / 1024.0;
 }
-BENCHMARK(BM_StatPage)
-    ->ArgName("kind")
-    ->Arg(11)->Arg(12)->Arg(13)->Arg(14)->Arg(15)->Arg(16)->Arg(17)->Arg(18)
-    ->Arg(21)->Arg(22)->Arg(23)->Arg(24)->Arg(25)->Arg(31)->Arg(32)->Arg(33)
-    ->Unit(benchmark::kMillisecond);
+
+void everyKind(benchmark::internal::Benchmark* b) {
+    b->ArgName("kind")->Unit(benchmark::kMillisecond);
+    for (int kind : {11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 31, 32, 33}) b->Arg(kind);
+}
+BENCHMARK(BM_StatPage)->Apply(everyKind);
+
+// The page builder alone, without the template: what BM_StatPage spends
+// beyond it is the template read and fill.
+void BM_StatPageRows(benchmark::State& state) {
+    const auto& pages = pagesFolder().pages();
+    analysis::StatPageInput input{pages.draws(), analysis::statRange(pages.draws(), pages.lower(), pages.upper()),
+                                  pages.lower(), pages.upper(), "福彩3D"};
+    const int kind = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(analysis::buildStatPage(kind, input));
+}
+BENCHMARK(BM_StatPageRows)->Apply(everyKind);
 
 void BM_AllStatPages(benchmark::State& state) {
     auto& pages = pagesFolder().pages();
