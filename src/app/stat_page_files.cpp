@@ -12,7 +12,7 @@ namespace cf::app {
 
 namespace {
 
-// Page kinds are numbered below this.
+// Page kinds are numbered from 0 up to this.
 constexpr int kLastStatKind = 50;
 
 }  // namespace
