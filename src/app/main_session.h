@@ -114,6 +114,7 @@ public:
     void close();
 
     const base::ProgramFolder& folder() const { return services_.folder; }
+    const std::string& gameName() const { return gameName_; }
     const std::filesystem::path& programFolder() const { return services_.folder.root(); }
     base::TExtIniFile& config() { return services_.config; }
     const Clock& clock() const { return services_.clock; }

@@ -20,6 +20,8 @@ TfraChipCode::TfraChipCode(bets::RandomInt random, QWidget* parent) : QWidget(pa
         positions_[i] = new TFramSelNum(captions[i], random, this);
         positions_[i]->setObjectName(names[i]);
         connect(positions_[i], &TFramSelNum::selectionChanged, this, &TfraChipCode::selectionsChanged);
+        connect(positions_[i], &TFramSelNum::chartRequested, this,
+                [this, i] { emit chartRequested(static_cast<int>(i)); });
         column->addWidget(positions_[i]);
     }
     auto* buttons = new QHBoxLayout;

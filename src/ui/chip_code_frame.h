@@ -25,6 +25,8 @@ public:
 
 signals:
     void selectionsChanged();
+    // The chart button of a position: 0 百, 1 十, 2 个.
+    void chartRequested(int position);
 
 private:
     void typeIn();

@@ -31,6 +31,7 @@
 #include "ui/invest_dialog.h"
 #include "ui/filter_dialogs/filter_dialog_registry.h"
 #include "ui/qt_text.h"
+#include "ui/stat_analyse_window.h"
 
 namespace cf::ui {
 
@@ -49,6 +50,8 @@ MainWindow::MainWindow(const QString& caption, app::MainSession& session, app::D
     steps->addWidget(buildResultStep(), 0);
     setCentralWidget(central);
     buildStatusBar();
+    connect(selector_, &TfraChipCode::chartRequested, this,
+            [this](int position) { openChart(positionTrendChart(position)); });
     resize(1366, 768);
     timer_ = new QTimer(this);
     connect(timer_, &QTimer::timeout, this, &MainWindow::onTick);
@@ -150,7 +153,9 @@ void MainWindow::editRow(app::FilterRow& row) {
                                                session_.programFolder(),
                                                session_.programSettings().userFolder,
                                                db_,
-                                               &session_.progress(), [this](int kind) { openStatPages(kind); }};
+                                               &session_.progress(),
+                                               [this](int chart) { openChart(chart); },
+                                               [this](int kind) { openStatPages(kind); }};
         if (EditSettings(row.name, settings, context, this)) session_.setRowSettings(row, settings);
         return;
     }

@@ -31,6 +31,7 @@ class FilterRowsPage;
 class TfraChipCode;
 class TfrmCommFlt;
 class TfrmQueryStat;
+class TfrmStatAnalyse;
 
 class MainWindow : public QMainWindow, public app::BetSetView {
     Q_OBJECT
@@ -49,6 +50,9 @@ public:
 
     // The draw database of "数据维护", "开奖数据更新" and "中奖查询"; without it they stay disabled.
     void setDrawDatabase(data::Tdm3D* db);
+
+    // The trend chart view on a chart: one window, made on first use.
+    void openChart(int id);
 
     // Redraws everything from the session.
     void refreshAll();
@@ -122,6 +126,7 @@ private:
     QTimer* timer_ = nullptr;
     bool closing_ = false;
     TfrmQueryStat* queryStats_ = nullptr;
+    TfrmStatAnalyse* charts_ = nullptr;
 };
 
 }  // namespace cf::ui

@@ -15,6 +15,7 @@
 #include "ui/draw_update_dialog.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
+#include "ui/stat_analyse_window.h"
 
 namespace cf::ui {
 
@@ -188,7 +189,8 @@ void MainWindow::buildMenus() {
     auto* query = bar->addMenu(QStringLiteral("查询分析(&Z)"));
     addCommand(query, QStringLiteral("中奖查询"), QKeySequence(Qt::Key_F3), [this] { openShotQuery(); });
     addCommand(query, QStringLiteral("查询统计"), {}, [this] { openQueryStats(); });
-    for (const char* text : {"图形走势", "过滤助手"}) addInert(query, QString::fromUtf8(text));
+    addCommand(query, QStringLiteral("图形走势"), {}, [this] { openChart(kCommonTrendChart); });
+    addInert(query, QStringLiteral("过滤助手"));
     addCommand(query, QStringLiteral("图表统计"), {}, [this] { openStatPages(0); });
 
     auto* system = bar->addMenu(QStringLiteral("系统(&S)"));

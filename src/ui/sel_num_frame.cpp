@@ -60,8 +60,9 @@ TFramSelNum::TFramSelNum(const QString& caption, bets::RandomInt random, QWidget
     connect(quick_, qOverload<int>(&QComboBox::activated), this, &TFramSelNum::applyQuick);
     editRow->addWidget(quick_);
     chart_ = new QPushButton(QStringLiteral("走势"), this);
+    chart_->setObjectName("btnChart");
     chart_->setToolTip(QStringLiteral("图形走势"));
-    chart_->setEnabled(false);
+    connect(chart_, &QPushButton::clicked, this, &TFramSelNum::chartRequested);
     editRow->addWidget(chart_);
 }
 

@@ -29,6 +29,8 @@ public:
 
 signals:
     void selectionChanged();
+    // "走势": the trend chart of this position.
+    void chartRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

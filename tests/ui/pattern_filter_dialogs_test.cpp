@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(f.dialog->findChild<QPushButton*>("btnAll") != nullptr, c.all);
             auto* chart = f.dialog->findChild<QPushButton*>("btnChart");
             QCOMPARE(chart ? chart->text() : QString(), c.chart);
-            if (chart) QVERIFY2(!chart->isEnabled(), "the trend chart view is not there yet");
+            if (chart) QVERIFY2(!chart->isEnabled(), "opened without the trend chart view");
         }
 
         const struct {

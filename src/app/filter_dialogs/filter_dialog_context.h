@@ -3,8 +3,8 @@
 // issue with its reference result and history, the user's message boxes,
 // the configuration (the file dialogs remember their type there), the
 // program folder (help pages), the user folder (imports start there), and
-// the draw database with the progress window (the media table), which a
-// dialog opened without them does without.
+// the draw database with the progress window (the media table) and the
+// trend chart view, which a dialog opened without them does without.
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +28,8 @@ struct FilterDialogContext {
     std::filesystem::path userFolder = {};
     data::Tdm3D* database = nullptr;
     Progress* progress = nullptr;
+    // Opens the trend chart view on a chart; the chart buttons stay disabled without it.
+    std::function<void(int chartId)> openChart = {};
     std::function<void(int)> openStatPage = {};  // opens the statistics window on a page kind
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/filter_dialogs/pattern_all_lines.h"
 #include "core/number/feature.h"
+#include "ui/filter_dialogs/chart_button.h"
 #include "ui/filter_dialogs/digit_class_panel.h"
 #include "ui/qt_text.h"
 
@@ -29,8 +30,7 @@ TfrmFltCodeCharact::TfrmFltCodeCharact(const app::FilterDialogContext& context, 
     const auto describe = [panel, cbxItem] { panel->showClassesOf(utf8(cbxItem->currentText())); };
     connect(cbxItem, &QComboBox::currentIndexChanged, panel, describe);
     describe();
-    // The trend chart of the features (chart 13) once that view exists.
-    controls()->addWidget(addLaterButton("btnChart", QStringLiteral("图形走势"), this));
+    controls()->addWidget(chartButton(context, 13, QStringLiteral("图形走势"), this));
     addAllButton([this] { return app::FeatureLines(features(), this->context().indicators); });
     setAssistantButtons(true, true);
 }

@@ -5,6 +5,7 @@
 
 #include "core/number/category.h"
 #include "core/number/value_list.h"
+#include "ui/filter_dialogs/chart_button.h"
 
 namespace cf::ui {
 
@@ -13,8 +14,7 @@ TfrmFltDataType::TfrmFltDataType(const app::FilterDialogContext& context, QWidge
     addComboPart("cbxType", QStringLiteral("①选择类型"), choices(number::categoryNames()));
     addValues(QStringLiteral("②选择号码"), TfraValSel::Mode::List, 3,
               [](const std::vector<std::string>& key) { return number::IndicatorValueList(key[0]); });
-    // The category chart (chart 20) once the trend chart view exists.
-    controls()->addWidget(addLaterButton("btnChart", QStringLiteral("图形分析"), this));
+    controls()->addWidget(chartButton(context, 20, QStringLiteral("图形分析"), this));
     setAssistantButtons(true, false);
 }
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/chart_button.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/digit_class_panel.h"
 #include "ui/qt_text.h"
@@ -38,7 +39,7 @@ TfrmFltHisCountEx::TfrmFltHisCountEx(const app::FilterDialogContext& context, QW
     })->setButtonsVisible(false);
     digitClasses_ = new DigitClassPanel(context.indicators, this);
     controls()->addWidget(digitClasses_);
-    controls()->addWidget(addLaterButton("btnChart", QStringLiteral("图形走势"), this));
+    controls()->addWidget(chartButton(context, 114, QStringLiteral("图形走势"), this));
     connect(cbxItem_, &QComboBox::currentIndexChanged, this, &TfrmFltHisCountEx::groupChosen);
     groupChosen();
     setAssistantButtons(false, false);

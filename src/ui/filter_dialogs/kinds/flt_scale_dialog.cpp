@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
+#include "ui/filter_dialogs/chart_button.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -27,7 +28,7 @@ TfrmFltScale::TfrmFltScale(const app::FilterDialogContext& context, QWidget* par
     lblCaption_ = new QLabel(this);
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     editorLayout()->addWidget(lblCaption_);
-    editorLayout()->addWidget(addLaterButton("btnChart", QStringLiteral("图形走势"), this));
+    editorLayout()->addWidget(chartButton(context, 116, QStringLiteral("图形走势"), this));
 
     connect(cbxItem_, &QComboBox::currentIndexChanged, this, &TfrmFltScale::describeItem);
     describeItem();

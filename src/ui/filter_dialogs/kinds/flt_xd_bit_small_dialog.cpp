@@ -3,6 +3,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/filter_dialogs/chart_button.h"
+
 namespace cf::ui {
 
 namespace {
@@ -30,8 +32,7 @@ TfrmFltXDBitSmall::TfrmFltXDBitSmall(const app::FilterDialogContext& context, QW
     addValues(QStringLiteral("③选择号码"), TfraValSel::Mode::Range, 5,
               [](const std::vector<std::string>&) { return digits(); });
     controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
-    // The trend chart of the relative sizes (chart 12) once that view exists.
-    controls()->addWidget(addLaterButton("btnChart", QStringLiteral("图形走势"), this));
+    controls()->addWidget(chartButton(context, 12, QStringLiteral("图形走势"), this));
     setAssistantButtons(true, false);
 }
 
