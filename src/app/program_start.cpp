@@ -1,6 +1,7 @@
 #include "app/program_start.h"
 
 #include "app/config_keys.h"
+#include "app/stat_templates.h"
 #include "base/atomic_file.h"
 
 namespace cf::app {
@@ -20,8 +21,12 @@ base::ProgramFolder usableFolder(const std::filesystem::path& wanted) {
 }  // namespace
 
 ProgramEnvironment startProgram(std::optional<std::filesystem::path> homeOption) {
-    base::ProgramFolder folder = usableFolder(base::resolveProgramFolder(base::processProgramFolderSources(std::move(homeOption))));
+    const auto sources = base::processProgramFolderSources(std::move(homeOption));
+    base::ProgramFolder folder = usableFolder(base::resolveProgramFolder(sources));
     base::removeStaleTemporaries(folder.root());
+    // A statistics page whose template is missing is shown empty, so a
+    // folder the templates cannot be written to still starts.
+    static_cast<void>(installStatTemplates(folder, sources.executableFolder / kStatTemplateSource));
     auto config = std::make_unique<base::TExtIniFile>(folder.path(kConfigFileName));
     return ProgramEnvironment{std::move(folder), std::move(config)};
 }

@@ -24,8 +24,9 @@ struct ProgramEnvironment {
 };
 
 // Resolves the program folder (creating it when missing), removes what
-// interrupted saves left there and opens its configuration file. Throws
-// ProgramFolderError when the folder cannot be used.
+// interrupted saves left there, installs the default page templates it lacks
+// and opens its configuration file. Throws ProgramFolderError when the folder
+// cannot be used.
 ProgramEnvironment startProgram(std::optional<std::filesystem::path> homeOption);
 
 }  // namespace cf::app

@@ -34,6 +34,9 @@ void registerStatsCommands(CLI::App& app, CliIo& io);
 // Trend charts: chart.
 void registerChartCommands(CLI::App& app, CliIo& io);
 
+// Statistics pages: pages.
+void registerPagesCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -46,6 +49,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerHitsCommands(app, io);
     registerStatsCommands(app, io);
     registerChartCommands(app, io);
+    registerPagesCommands(app, io);
 }
 
 }  // namespace cf::cli

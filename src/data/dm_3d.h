@@ -70,6 +70,14 @@ struct MachineDraw {
     std::string ball;
 };
 
+// A drawn row as the statistics pages read it.
+struct DrawnIssue {
+    std::string issue;
+    std::string tryNumber;
+    std::string result;
+    std::string startTime;
+};
+
 class Tdm3D : public TdmAdoBase {
 public:
     // Opens the database file of the program folder, creating it with its tables
@@ -164,6 +172,9 @@ public:
     // The game's drawn rows (a result stored) in ascending start time, with the
     // drawing machine and ball set; nothing on failure.
     std::optional<std::vector<MachineDraw>> DrawnRecords(int id) const;
+    // The game's drawn rows (a result stored) in ascending start time: issue,
+    // trial number, result and start time; nothing on failure.
+    std::optional<std::vector<DrawnIssue>> DrawnIssues(int id) const;
     // --- every column of LotteryIssue, for showing rows as they are stored ---
     std::vector<std::string> IssueColumns() const;
     // The keys of the game's rows, newest first: start time descending (rows

@@ -154,7 +154,8 @@ void MainWindow::editRow(app::FilterRow& row) {
                                                session_.programSettings().userFolder,
                                                db_,
                                                &session_.progress(),
-                                               [this](int chart) { openChart(chart); }};
+                                               [this](int chart) { openChart(chart); },
+                                               [this](int kind) { openStatPages(kind); }};
         if (EditSettings(row.name, settings, context, this)) session_.setRowSettings(row, settings);
         return;
     }

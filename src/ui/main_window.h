@@ -94,6 +94,7 @@ private:
     void openValidation(app::ValidateMode mode);
     void openShotQuery();
     void openQueryStats();
+    void openStatPages(int kind);
 
     app::MainSession& session_;
     app::Dialogs& dialogs_;

@@ -190,7 +190,8 @@ void MainWindow::buildMenus() {
     addCommand(query, QStringLiteral("中奖查询"), QKeySequence(Qt::Key_F3), [this] { openShotQuery(); });
     addCommand(query, QStringLiteral("查询统计"), {}, [this] { openQueryStats(); });
     addCommand(query, QStringLiteral("图形走势"), {}, [this] { openChart(kCommonTrendChart); });
-    for (const char* text : {"过滤助手", "图表统计"}) addInert(query, QString::fromUtf8(text));
+    addInert(query, QStringLiteral("过滤助手"));
+    addCommand(query, QStringLiteral("图表统计"), {}, [this] { openStatPages(0); });
 
     auto* system = bar->addMenu(QStringLiteral("系统(&S)"));
     addInert(system, QStringLiteral("过滤插件管理"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));

@@ -1,6 +1,7 @@
 // The main window's "查询统计": one window, made on the first command and
-// brought back to the front on later ones.
+// brought back to the front on later ones; "图表统计": a new window each time.
 
+#include "ui/kj_data_stat_form.h"
 #include "ui/main_window.h"
 #include "ui/query_stat_dialog.h"
 
@@ -12,6 +13,10 @@ void MainWindow::openQueryStats() {
     queryStats_->showNormal();
     queryStats_->raise();
     queryStats_->activateWindow();
+}
+
+void MainWindow::openStatPages(int kind) {
+    if (db_ != nullptr) ui::openStatPages(*db_, session_.folder(), session_.config(), dialogs_, this, kind);
 }
 
 }  // namespace cf::ui

@@ -30,6 +30,7 @@ struct FilterDialogContext {
     Progress* progress = nullptr;
     // Opens the trend chart view on a chart; the chart buttons stay disabled without it.
     std::function<void(int chartId)> openChart = {};
+    std::function<void(int)> openStatPage = {};  // opens the statistics window on a page kind
 };
 
 }  // namespace cf::app

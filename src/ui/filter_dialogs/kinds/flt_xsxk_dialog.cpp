@@ -42,10 +42,21 @@ TfrmFltXSXK::TfrmFltXSXK(const app::FilterDialogContext& context, QWidget* paren
     editorLayout()->addWidget(relation_);
     editorLayout()->addWidget(labelledRow(QStringLiteral("号   码B："), cbxBitB_, this));
     editorLayout()->addWidget(digitsB_, 1);
-    editorLayout()->addWidget(addLaterButton("btnHisStat", QStringLiteral("历史统计"), this));
+    editorLayout()->addWidget(historyButton());
     connect(cbxBitA_, &QComboBox::currentIndexChanged, this, &TfrmFltXSXK::positionAChosen);
     positionAChosen();
     setAssistantButtons(true, false);
+}
+
+// "历史统计" opens the statistics window on the page of digit pairs of the
+// hundreds and tens; a dialog opened without that window leaves it disabled.
+QPushButton* TfrmFltXSXK::historyButton() {
+    auto* button = addLaterButton("btnHisStat", QStringLiteral("历史统计"), this);
+    if (const auto& open = context().openStatPage) {
+        button->setEnabled(true);
+        connect(button, &QPushButton::clicked, this, [open] { open(kPairPage); });
+    }
+    return button;
 }
 
 // Position B is one of the two others.

@@ -7,6 +7,7 @@
 #include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QComboBox;
+class QPushButton;
 
 namespace cf::ui {
 
@@ -23,6 +24,10 @@ protected:
     void showConditionFields(const filters::BodyFields& fields) override;
 
 private:
+    // The statistics page of the hundreds and tens digit pairs.
+    static constexpr int kPairPage = 31;
+
+    QPushButton* historyButton();
     void positionAChosen();
 
     QComboBox* cbxBitA_ = nullptr;
