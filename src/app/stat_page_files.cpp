@@ -49,6 +49,7 @@ void reportGeneratedPages(const GeneratedPages& generated, Dialogs& dialogs) {
         if (!page.status) failures += "\r\n" + page.status.message();
     if (generated.count > 1) dialogs.information(generatedPagesMessage(generated));
     if (!failures.empty()) dialogs.warning("以下统计网页未能生成：" + failures);
+    if (!generated.pictures) dialogs.warning(generated.pictures.message());
 }
 
 StatPageFiles::StatPageFiles(const base::ProgramFolder& folder, std::vector<analysis::LotInfo> draws,
@@ -119,6 +120,8 @@ GeneratedPages StatPageFiles::GeneratePages(const std::filesystem::path& folder)
         generated.count += page.status.ok();
         generated.pages.push_back(std::move(page));
     }
+    // The pages show the digit pictures from beside them.
+    generated.pictures = copyStatPictures(folder_.path(kStatFolder) / kStatPictures, folder / kStatPictures);
     return generated;
 }
 

@@ -48,6 +48,7 @@ struct GeneratedPages {
     int count = 0;  // pages written
     std::filesystem::path folder;
     base::Status folderStatus = base::Status::success();  // the folder could be made
+    base::Status pictures = base::Status::success();      // the digit pictures were copied beside the pages
     std::vector<GeneratedPage> pages;                      // every kind, in order
 };
 

@@ -39,6 +39,15 @@ base::Status installStatTemplates(const base::ProgramFolder& folder, const std::
         if (auto copied = installOne(entry.path(), installed); !copied) return copied;
     }
     if (ec) return base::Status::failure("无法读取模板文件夹“" + source.string() + "”：" + ec.message());
+    return copyStatPictures(source / kStatPictures, folder.path(kStatFolder) / kStatPictures);
+}
+
+base::Status copyStatPictures(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(from, ec)) return base::Status::success();
+    std::filesystem::copy(from, to,
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing, ec);
+    if (ec) return base::Status::failure("无法复制图片文件夹“" + from.string() + "”：" + ec.message());
     return base::Status::success();
 }
 

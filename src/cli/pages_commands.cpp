@@ -75,6 +75,7 @@ void runPages(const CLI::App& cmd, const PagesOptions& o, CliIo& io) {
             failed = true;
         }
     }
+    if (!generated.pictures) io.err << generated.pictures.message() << '\n';
     if (failed) throw CliError("some pages could not be written", 1);
 }
 

@@ -95,6 +95,9 @@ TEST_F(StatPageFilesTest, InstallsTheDefaultTemplatesAsGbkAndKeepsEditedOnes) {
     const auto trend = base::gbkToUtf8(readBytes(folder_.path(app::kStatTemplateFolder) / "CommStatMod.htm"));
     EXPECT_NE(trend.find("<b>和值</b>"), std::string::npos);
     EXPECT_LT(trend.find("<b>重号</b>"), trend.find("<b>合值</b>"));
+    // The digit pictures of every colour folder, beside the pages.
+    for (const char* colour : {"Red", "Red_Blank", "black", "Green", "Brown"})
+        EXPECT_TRUE(std::filesystem::exists(folder_.path("Soft/Stat_Pic") / colour / "9.jpg")) << colour;
     // Nothing to install is no failure.
     EXPECT_TRUE(app::installStatTemplates(folder_, home_ / "none"));
 }
@@ -120,6 +123,8 @@ TEST_F(StatPageFilesTest, BuildPageWritesTheFilledTemplateAsGbk) {
 
 TEST_F(StatPageFilesTest, GeneratePagesWritesEveryKindIntoAFolderItMakes) {
     writeTemplate("StatMod.htm", "页面");
+    std::filesystem::create_directories(folder_.path("Soft/Stat_Pic/Red"));
+    writeBytes(folder_.path("Soft/Stat_Pic/Red/1.jpg"), "picture");
     const auto target = home_ / "out/www";
     const auto generated = pages_.GeneratePages(target);
     ASSERT_TRUE(generated.folderStatus);
@@ -132,6 +137,7 @@ TEST_F(StatPageFilesTest, GeneratePagesWritesEveryKindIntoAFolderItMakes) {
     }
     EXPECT_EQ(kinds, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 31, 32, 33}));
     EXPECT_EQ(readBytes(target / "HMX31.htm"), base::utf8ToGbk("页面"));
+    EXPECT_EQ(readBytes(target / "Stat_Pic/Red/1.jpg"), "picture");
 
     FakeDialogs dialogs;
     app::reportGeneratedPages(generated, dialogs);
