@@ -74,9 +74,9 @@ std::string combinationNote(FeatureId feature) {
     return note;
 }
 
-ChartSeries combinationSeries(const FeatureChart& spec, int column) {
+ChartSeries combinationSeries(const FeatureChart& entry, int column) {
     ChartSeries series;
-    series.marks = [feature = spec.feature, letters = std::string(spec.letters), column](const ChartDraw& draw,
+    series.marks = [feature = entry.feature, letters = std::string(entry.letters), column](const ChartDraw& draw,
                                                                                          ChartMarks& out) {
         const int index = featureIndex(feature, draw);
         if (index >= 0) out.push_back({column + index, combination(letters, index)});
@@ -95,14 +95,14 @@ void addAverage(ChartDescription& chart) {
     addCaption(chart, at, 10, "平 均 值");
 }
 
-ChartDescription featureChart(const FeatureChart& spec) {
-    ChartDescription chart = trendChart(spec.id, spec.caption, spec.name, combinationNote(spec.feature));
-    const int at = appendGroup(chart, kCombinations, [&](int column) { return combinationSeries(spec, column); });
+ChartDescription featureChart(const FeatureChart& entry) {
+    ChartDescription chart = trendChart(entry.id, entry.caption, entry.name, combinationNote(entry.feature));
+    const int at = appendGroup(chart, kCombinations, [&](int column) { return combinationSeries(entry, column); });
     chart.digitRuns.push_back(digitRun(at, 0, kCombinations - 1));
     chart.splitLines = {at + 9, at + 18};
-    const std::string caption = spec.caption;
+    const std::string caption = entry.caption;
     addCaption(chart, at, kCombinations, caption.substr(0, caption.find("走势")));
-    if (spec.feature == FeatureId::AboveBelow) addAverage(chart);
+    if (entry.feature == FeatureId::AboveBelow) addAverage(chart);
     return chart;
 }
 
@@ -119,7 +119,7 @@ std::vector<ChartDescription> featureCharts() {
         {154, "冷温热特征走势", "LWRCharactStat", FeatureId::Heat, "LWR"},
     };
     std::vector<ChartDescription> out;
-    for (const FeatureChart& spec : charts) out.push_back(featureChart(spec));
+    for (const FeatureChart& entry : charts) out.push_back(featureChart(entry));
     return out;
 }
 
