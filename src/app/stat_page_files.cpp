@@ -18,7 +18,7 @@ constexpr int kLastStatKind = 50;
 }  // namespace
 
 std::optional<std::vector<analysis::LotInfo>> loadLotInfo(const data::Tdm3D& db) {
-    auto rows = db.DrawnIssues(db.LotteryId());
+    auto rows = db.DrawnRecords(db.LotteryId());
     if (!rows) return std::nullopt;
     std::vector<analysis::LotInfo> draws;
     draws.reserve(rows->size());

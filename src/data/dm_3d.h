@@ -61,21 +61,15 @@ inline constexpr int kNoMediaRow = -10;
 // A result for display: its first three characters separated by blanks.
 std::string formatResult(std::string_view result);
 
-// A drawn row with its drawing machine and ball set (game 52 keeps them).
-struct MachineDraw {
+// A drawn row with its start time, drawing machine and ball set (game 52
+// keeps the last two).
+struct DrawnRecord {
     std::string issue;
     std::string result;
     std::string tryNumber;
+    std::string startTime;
     std::string machine;
     std::string ball;
-};
-
-// A drawn row as the statistics pages read it.
-struct DrawnIssue {
-    std::string issue;
-    std::string tryNumber;
-    std::string result;
-    std::string startTime;
 };
 
 class Tdm3D : public TdmAdoBase {
@@ -169,12 +163,9 @@ public:
     // The game's draws in ascending start time, up to an issue when `upTo` is not
     // empty; nothing on failure.
     std::optional<std::vector<number::Draw>> GameDraws(int id, std::string_view upTo = {}) const;
-    // The game's drawn rows (a result stored) in ascending start time, with the
-    // drawing machine and ball set; nothing on failure.
-    std::optional<std::vector<MachineDraw>> DrawnRecords(int id) const;
-    // The game's drawn rows (a result stored) in ascending start time: issue,
-    // trial number, result and start time; nothing on failure.
-    std::optional<std::vector<DrawnIssue>> DrawnIssues(int id) const;
+    // The game's drawn rows (a result stored) in ascending start time, as the
+    // trend charts and the statistics pages read them; nothing on failure.
+    std::optional<std::vector<DrawnRecord>> DrawnRecords(int id) const;
     // --- every column of LotteryIssue, for showing rows as they are stored ---
     std::vector<std::string> IssueColumns() const;
     // The keys of the game's rows, newest first: start time descending (rows

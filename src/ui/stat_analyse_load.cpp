@@ -26,13 +26,13 @@ constexpr int kFirstTable = 60;
 
 // The drawn rows, oldest first: from the database when there is one (it
 // keeps the machine and the ball), else from the in-memory history.
-std::vector<data::MachineDraw> drawnRecords(const StatAnalyseContext& context) {
+std::vector<data::DrawnRecord> drawnRecords(const StatAnalyseContext& context) {
     if (context.database != nullptr)
-        return context.database->DrawnRecords(context.gameId).value_or(std::vector<data::MachineDraw>{});
-    std::vector<data::MachineDraw> draws;
+        return context.database->DrawnRecords(context.gameId).value_or(std::vector<data::DrawnRecord>{});
+    std::vector<data::DrawnRecord> draws;
     if (context.history == nullptr) return draws;
     for (const auto& draw : context.history->history)
-        if (!draw.result.empty()) draws.push_back({draw.issue, draw.result, draw.tryNumber, "", ""});
+        if (!draw.result.empty()) draws.push_back({draw.issue, draw.result, draw.tryNumber, draw.startTime, "", ""});
     return draws;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_home.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
@@ -38,21 +39,12 @@ Lines cellsOf(const std::string& line) {
     return cells;
 }
 
-class ChartCli : public ::testing::Test {
+class ChartCli : public CliHomeTest {
 protected:
-    TempDir home_;
-
     ChartCli() {
         std::string records;
         for (int i = 1; i <= kHistory; ++i) records += issueOf(i) + "  " + codeOf(i) + "  2025-01-01\r\n";
-        writeBytes(home_ / "draws.txt", records);
-        const auto imported = run({"draws", "import", (home_ / "draws.txt").string()});
-        EXPECT_EQ(imported.status, 0) << imported.err;
-    }
-
-    CliRun run(Lines args) {
-        args.insert(args.begin(), {"--home", home_.path().string()});
-        return runCli(args);
+        importDraws(records);
     }
 
     Lines lines(const Lines& args) {

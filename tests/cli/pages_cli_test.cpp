@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/gbk.h"
+#include "support/cli_home.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
@@ -16,10 +17,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class PagesCli : public ::testing::Test {
+class PagesCli : public CliHomeTest {
 protected:
-    TempDir home_;
-
     PagesCli() {
         std::string records;
         for (int i = 1; i <= 40; ++i) {
@@ -27,15 +26,9 @@ protected:
             std::snprintf(line, sizeof line, "250101%03d  %03d  2025-01-01\r\n", i, (i * 37) % 1000);
             records += line;
         }
-        writeBytes(home_ / "draws.txt", records);
-        const auto imported = run({"draws", "import", (home_ / "draws.txt").string()});
-        EXPECT_EQ(imported.status, 0) << imported.err;
+        importDraws(records);
     }
 
-    CliRun run(Lines args) {
-        args.insert(args.begin(), {"--home", home_.path().string()});
-        return runCli(args);
-    }
 };
 
 TEST_F(PagesCli, PrintsOneFilledPageInUtf8) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/cli_home.h"
 #include "support/cli_runner.h"
 #include "support/temp_dir.h"
 
@@ -15,10 +16,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class StatsCli : public ::testing::Test {
+class StatsCli : public CliHomeTest {
 protected:
-    TempDir home_;
-
     StatsCli() {
         const char* results[] = {"512", "123", "534", "999", "888", "567", "012",
                                  "345", "111", "222", "333", "456", "789"};
@@ -28,14 +27,7 @@ protected:
             std::snprintf(line, sizeof line, "250101%03d  %s  2025-01-01\r\n", i + 1, results[i]);
             records += line;
         }
-        writeBytes(home_ / "draws.txt", records);
-        const auto imported = run({"draws", "import", (home_ / "draws.txt").string()});
-        EXPECT_EQ(imported.status, 0) << imported.err;
-    }
-
-    CliRun run(Lines args) {
-        args.insert(args.begin(), {"--home", home_.path().string()});
-        return runCli(args);
+        importDraws(records);
     }
 
     Lines lines(Lines args) {
