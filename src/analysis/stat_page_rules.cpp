@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace cf::analysis {
 
@@ -123,10 +124,10 @@ std::string rangeSuffix(const StatPageInput& in) { return "（" + in.lower + "--
 std::string_view CellStyles::classOf(const CellStyle& s) {
     for (const Look& look : looks_)
         if (look.background == s.background && look.colour == s.colour && look.bold == s.bold &&
-            look.width == s.width && look.height == s.height && look.nowrap == s.nowrap)
+            look.height == s.height && look.nowrap == s.nowrap)
             return look.name;
-    looks_.push_back({std::string(s.background), std::string(s.colour), s.bold, s.width, s.height, s.nowrap,
-                      "c" + std::to_string(looks_.size())});
+    std::string name = "c" + std::to_string(looks_.size());
+    looks_.push_back({std::string(s.background), std::string(s.colour), s.bold, s.height, s.nowrap, std::move(name)});
     return looks_.back().name;
 }
 
@@ -138,7 +139,6 @@ std::string CellStyles::styleSheet() const {
         if (!look.background.empty()) out += ";background-color:" + look.background;
         if (!look.colour.empty()) out += ";color:" + look.colour;
         if (look.bold) out += ";font-weight:bold";
-        if (look.width > 0) out += ";width:" + std::to_string(look.width) + "px";
         if (look.height > 0) out += ";height:" + std::to_string(look.height) + "px";
         if (look.nowrap) out += ";white-space:nowrap";
         out += "}";
@@ -150,6 +150,7 @@ std::string htmlCell(CellStyles& styles, std::string_view content, const CellSty
     std::string out = "<td class=\"";
     out += styles.classOf(s);
     out += "\"";
+    if (s.width > 0) out += " width=\"" + std::to_string(s.width) + "\"";
     if (s.colspan > 1) out += " colspan=\"" + std::to_string(s.colspan) + "\"";
     if (s.rowspan > 1) out += " rowspan=\"" + std::to_string(s.rowspan) + "\"";
     out += ">";

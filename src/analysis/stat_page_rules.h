@@ -94,7 +94,8 @@ struct CellStyle {
 // The distinct looks of one page's cells, each named by a short class and
 // written once in the page's style sheet: a page repeats a few looks over
 // hundreds of thousands of cells, and inline styles would make it several
-// times longer. Spans stay attributes of the cell.
+// times longer. The width stays an attribute of the cell, as do the spans:
+// the program's page viewer sizes columns only by the attribute.
 class CellStyles {
 public:
     // "c0", "c1", ... by first use.
@@ -107,14 +108,14 @@ private:
     struct Look {
         std::string background, colour;
         bool bold;
-        int width, height;
+        int height;
         bool nowrap;
         std::string name;
     };
     std::vector<Look> looks_;
 };
 
-// A centred cell: <td class="c0">content</td>, its look named in `styles`.
+// A centred cell: <td class="c0" width="20">content</td>, its look named in `styles`.
 std::string htmlCell(CellStyles& styles, std::string_view content, const CellStyle& style = {});
 // A grey miss counter in a cell of the given background, 20 × 12.
 std::string counterCell(CellStyles& styles, int counter, std::string_view background);

@@ -1,5 +1,5 @@
 // The interned cell looks of the statistics pages: one class per distinct
-// look, each rule written once, spans kept on the cell.
+// look, each rule written once, width and spans kept on the cell.
 
 #include <gtest/gtest.h>
 
@@ -36,10 +36,11 @@ TEST(CellStyles, EqualLooksShareAClassAndEachDifferenceGetsItsOwn) {
     looks[1].background = "#F0F0FF";
     looks[2].colour = "#FF0000";
     looks[3].bold = true;
-    looks[4].width = 25;
+    looks[4].background = "";
     looks[5].height = 13;
     looks[6].nowrap = true;
-    CellStyle spanned = base;  // spans are the cell's own, not its look
+    CellStyle spanned = base;  // width and spans are the cell's own, not its look
+    spanned.width = 25;
     spanned.colspan = 3;
     spanned.rowspan = 2;
 
@@ -55,7 +56,9 @@ TEST(CellStyles, EqualLooksShareAClassAndEachDifferenceGetsItsOwn) {
     EXPECT_EQ(names[0], names[2]);
     EXPECT_EQ(names[0], names[9]);  // the counter cell's look is the base look
     EXPECT_EQ(std::set<std::string>(names.begin() + 2, names.begin() + 9).size(), looks.size());
-    EXPECT_NE(page.find("<td class=\"" + names[0] + "\" colspan=\"3\" rowspan=\"2\">spanned</td>"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"" + names[0] + "\" width=\"25\" colspan=\"3\" rowspan=\"2\">spanned</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td class=\"" + names[0] + "\" width=\"20\">same</td>"), std::string::npos);
 
     ASSERT_TRUE(page.starts_with("<style>"));
     const std::string sheet = page.substr(0, page.find("</style>"));
@@ -63,7 +66,7 @@ TEST(CellStyles, EqualLooksShareAClassAndEachDifferenceGetsItsOwn) {
     for (const std::string& name : used) EXPECT_EQ(occurrences(sheet, "td." + name + "{"), 1u) << name;
     EXPECT_EQ(occurrences(sheet, "td."), used.size());
     EXPECT_NE(sheet.find("td." + names[0] +
-                         "{text-align:center;background-color:#FFECEC;color:#949392;width:20px;height:12px}"),
+                         "{text-align:center;background-color:#FFECEC;color:#949392;height:12px}"),
               std::string::npos);
     const auto rules = test::parseCellStyles(page);
     EXPECT_EQ(rules.at(names[5]).at("font-weight"), "bold");

@@ -31,12 +31,11 @@ std::string property(const std::map<std::string, std::string>& style, const std:
 // "20px" → "20"
 std::string pixels(const std::string& value) { return value.substr(0, value.find("px")); }
 
-// The opening tag and the tags around the content that a class stands for,
-// with the cell's own attributes after the sized ones.
+// The opening tag and the tags around the content that a class stands for;
+// the cell's own attributes (width, spans) follow the height and background.
 std::string inlineCell(const std::map<std::string, std::string>& style, const std::string& spans,
                        const std::string& content) {
     std::string open = "<td align=\"center\"";
-    if (const std::string w = property(style, "width"); !w.empty()) open += " width=\"" + pixels(w) + "\"";
     if (const std::string h = property(style, "height"); !h.empty()) open += " height=\"" + pixels(h) + "\"";
     if (const std::string bg = property(style, "background-color"); !bg.empty()) open += " bgcolor=\"" + bg + "\"";
     open += spans;

@@ -1,6 +1,6 @@
 #pragma once
 // Reads the statistics pages' cell looks back from their style sheet, so
-// tests can check a cell's colours, width and boldness.
+// tests can check a cell's colours, height and boldness.
 
 #include <map>
 #include <string>
@@ -15,8 +15,8 @@ using CellStyleSheet = std::map<std::string, std::map<std::string, std::string>>
 CellStyleSheet parseCellStyles(const std::string& html);
 
 // The page without its style block, each cell's class written out as the
-// attributes and tags it stands for: <td class="c0" colspan="2">5</td> becomes
-// <td align="center" width="20" height="12" bgcolor="#FFECEC" colspan="2" nowrap>
+// attributes and tags it stands for: <td class="c0" width="20">5</td> becomes
+// <td align="center" height="12" bgcolor="#FFECEC" width="20" nowrap>
 // <font color="#949392"><b>5</b></font></td> (one line). A class missing
 // from the sheet fails the test.
 std::string inlineCellStyles(const std::string& html);
