@@ -42,28 +42,30 @@ std::string_view background(const MissTable& t, const MissColumn& column) {
 
 std::string row(const std::string& cells) { return "<tr>" + cells + "</tr>"; }
 
-std::string heading(std::string_view text, std::string_view background = {}, int colspan = 1, int rowspan = 1) {
+std::string heading(CellStyles& styles, std::string_view text, std::string_view background = {}, int colspan = 1,
+                    int rowspan = 1) {
     CellStyle style;
     style.background = background;
     style.bold = true;
     style.colspan = colspan;
     style.rowspan = rowspan;
-    return htmlCell(text, style);
+    return htmlCell(styles, text, style);
 }
 
-std::string valueCell(std::string_view text, std::string_view background, std::string_view colour, int width = 0) {
+std::string valueCell(CellStyles& styles, std::string_view text, std::string_view background, std::string_view colour,
+                      int width = 0) {
     CellStyle style;
     style.background = background;
     style.colour = colour;
     style.width = width;
-    return htmlCell(text, style);
+    return htmlCell(styles, text, style);
 }
 
-std::string headerRows(const MissTable& t) {
+std::string headerRows(CellStyles& styles, const MissTable& t) {
     const bool titled = !t.groupTitles.empty();
     std::string columns;
-    for (const MissColumn& c : t.columns) columns += heading(c.header, background(t, c));
-    const std::string corner = heading(t.corner, {}, 1, titled ? 2 : 1);
+    for (const MissColumn& c : t.columns) columns += heading(styles, c.header, background(t, c));
+    const std::string corner = heading(styles, t.corner, {}, 1, titled ? 2 : 1);
     if (!titled) return row(corner + columns);
     std::string titles;
     for (std::size_t g = 0; g < t.groupTitles.size(); ++g) {
@@ -71,7 +73,7 @@ std::string headerRows(const MissTable& t) {
         const auto first = std::find_if(t.columns.begin(), t.columns.end(), inGroup);
         if (first == t.columns.end()) continue;
         const int span = static_cast<int>(std::count_if(t.columns.begin(), t.columns.end(), inGroup));
-        titles += heading(t.groupTitles[g], background(t, *first), span);
+        titles += heading(styles, t.groupTitles[g], background(t, *first), span);
     }
     return row(corner + titles) + row(columns);
 }
@@ -80,26 +82,28 @@ std::string headerRows(const MissTable& t) {
 // written once.
 class OccurrenceCells {
 public:
-    explicit OccurrenceCells(const MissTable& t) : table_(t) {}
+    OccurrenceCells(CellStyles& styles, const MissTable& t) : styles_(styles), table_(t) {}
     const std::string& of(const MissColumn& column, std::optional<int> value) {
         const std::string_view bg = background(table_, column);
         auto& cells = bg == table_.firstBackground ? first_ : other_;
         const int key = value.value_or(-1);
         auto it = cells.find(key);
         if (it == cells.end())
-            it = cells.emplace(key, valueCell(value ? std::to_string(*value) : "-", bg, {}, table_.width)).first;
+            it = cells.emplace(key, valueCell(styles_, value ? std::to_string(*value) : "-", bg, {}, table_.width))
+                     .first;
         return it->second;
     }
 
 private:
+    CellStyles& styles_;
     const MissTable& table_;
     std::unordered_map<int, std::string> first_, other_;
 };
 
-void appendOccurrenceRows(std::string& out, const MissTable& t, const MissBeforeOccurrence& miss) {
-    OccurrenceCells cells(t);
+void appendOccurrenceRows(CellStyles& styles, std::string& out, const MissTable& t, const MissBeforeOccurrence& miss) {
+    OccurrenceCells cells(styles, t);
     for (int k = 1; k <= miss.rows(); ++k) {
-        out += "<tr>" + heading(std::to_string(k));
+        out += "<tr>" + heading(styles, std::to_string(k));
         for (std::size_t c = 0; c < t.columns.size(); ++c)
             out += cells.of(t.columns[c], miss.value(k, static_cast<int>(c)));
         out += "</tr>";
@@ -109,7 +113,7 @@ void appendOccurrenceRows(std::string& out, const MissTable& t, const MissBefore
 // 次数总计, 出现概率, 最大遗漏, 平均遗漏 per column. A range without draws has
 // no occurrences: its shares read "0.0" and its averages 0, like a column
 // that never occurs.
-std::string summaryRows(const MissTable& t, const MissBeforeOccurrence& miss, int rangeCount) {
+std::string summaryRows(CellStyles& styles, const MissTable& t, const MissBeforeOccurrence& miss, int rangeCount) {
     std::string counts, shares, largest, averages;
     for (std::size_t c = 0; c < t.columns.size(); ++c) {
         const std::vector<int>& values = miss.values(static_cast<int>(c));
@@ -117,16 +121,17 @@ std::string summaryRows(const MissTable& t, const MissBeforeOccurrence& miss, in
         long long sum = 0;
         for (int v : values) sum += v;
         const std::string_view bg = background(t, t.columns[c]);
-        counts += valueCell(std::to_string(n), bg, kNavy);
-        shares += valueCell(oneDecimal(rangeCount > 0 ? n * 100.0 / rangeCount : 0.0), bg, kNavy);
-        largest += valueCell(std::to_string(n > 0 ? *std::max_element(values.begin(), values.end()) : 0), bg, kNavy);
-        averages += valueCell(n > 0 ? oneDecimal(static_cast<double>(sum) / n) : "0", bg, kNavy);
+        counts += valueCell(styles, std::to_string(n), bg, kNavy);
+        shares += valueCell(styles, oneDecimal(rangeCount > 0 ? n * 100.0 / rangeCount : 0.0), bg, kNavy);
+        const int most = n > 0 ? *std::max_element(values.begin(), values.end()) : 0;
+        largest += valueCell(styles, std::to_string(most), bg, kNavy);
+        averages += valueCell(styles, n > 0 ? oneDecimal(static_cast<double>(sum) / n) : "0", bg, kNavy);
     }
-    return row(heading("次数<br>总计") + counts) + row(heading("出现<br>概率<br>(%)") + shares) +
-           row(heading("最大<br>遗漏") + largest) + row(heading("平均<br>遗漏") + averages);
+    return row(heading(styles, "次数<br>总计") + counts) + row(heading(styles, "出现<br>概率<br>(%)") + shares) +
+           row(heading(styles, "最大<br>遗漏") + largest) + row(heading(styles, "平均<br>遗漏") + averages);
 }
 
-std::string explanationRow(const MissTable& t) {
+std::string explanationRow(CellStyles& styles, const MissTable& t) {
     const std::string text = "说明：<br>" + std::string(t.firstLine) +
                              "<br>次数总计是指该类型号码在选定的期号范围内出现在总次数。"
                              "<br>出现概率是出现总次数与选定总期数的百分比。"
@@ -134,7 +139,7 @@ std::string explanationRow(const MissTable& t) {
                              "<br>平均遗漏是指该类型数据在选定期号范围内遗漏值总和与出现总次数的比值。";
     CellStyle style;
     style.colspan = static_cast<int>(t.columns.size()) + 1;
-    return row(htmlCell(text, style));
+    return row(htmlCell(styles, text, style));
 }
 
 }  // namespace
@@ -166,17 +171,18 @@ std::optional<int> MissBeforeOccurrence::value(int k, int column) const {
 
 StatPage missTablePage(const StatPageInput& in, const MissTable& t) {
     const MissBeforeOccurrence miss(in, t.columns);
-    const std::string header = headerRows(t);
+    CellStyles styles;
+    const std::string header = headerRows(styles, t);
     std::string rows;
     // Pages run to megabytes; growing them step by step would copy them over and over.
-    constexpr std::size_t kCellSize = 64;  // an occurrence cell takes about 55
+    constexpr std::size_t kCellSize = 32;  // an occurrence cell takes about 20
     rows.reserve(static_cast<std::size_t>(miss.rows() + 8) * (t.columns.size() + 1) * kCellSize);
     if (t.headerFirst) rows += header;
-    appendOccurrenceRows(rows, t, miss);
+    appendOccurrenceRows(styles, rows, t, miss);
     rows += header;
-    rows += summaryRows(t, miss, in.count());
-    rows += explanationRow(t);
-    return {t.caption + rangeSuffix(in), std::move(rows)};
+    rows += summaryRows(styles, t, miss, in.count());
+    rows += explanationRow(styles, t);
+    return {t.caption + rangeSuffix(in), withStyleSheet(styles, rows)};
 }
 
 }  // namespace cf::analysis

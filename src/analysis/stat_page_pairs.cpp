@@ -35,11 +35,13 @@ PairCounts countPairs(const StatPageInput& in, int first, int second) {
 // A share of the range below 0.01 is rare; over an empty range every share is 0.
 bool isRare(int count, int rangeCount) { return rangeCount == 0 || count * 100 < rangeCount; }
 
-std::string greyCell(std::string_view text) { return htmlCell(text, {"#EFEFEF", "", true}); }
+std::string greyCell(CellStyles& styles, std::string_view text) {
+    return htmlCell(styles, text, {"#EFEFEF", "", true});
+}
 
-std::string countCell(int count, int rangeCount) {
+std::string countCell(CellStyles& styles, int count, int rangeCount) {
     const bool rare = isRare(count, rangeCount);
-    return htmlCell(std::to_string(count), textStyle(rare ? kTableBlue : kTableRed, !rare));
+    return htmlCell(styles, std::to_string(count), textStyle(rare ? kTableBlue : kTableRed, !rare));
 }
 
 }  // namespace
@@ -48,19 +50,21 @@ StatPage pairRelationPage(const StatPageInput& in, int first, int second) {
     const std::string_view firstName = kPositionNames.at(static_cast<std::size_t>(first));
     const std::string_view secondName = kPositionNames.at(static_cast<std::size_t>(second));
     const PairCounts counts = countPairs(in, first, second);
+    CellStyles styles;
 
-    std::string header = greyCell("");
-    for (int b = 0; b < 10; ++b) header += greyCell(std::string(secondName) + std::to_string(b));
+    std::string header = greyCell(styles, "");
+    for (int b = 0; b < 10; ++b) header += greyCell(styles, std::string(secondName) + std::to_string(b));
     std::string rows = tableRow(header);
     for (int a = 0; a < 10; ++a) {
-        std::string cells = greyCell(std::string(firstName) + std::to_string(a));
-        for (int count : counts[static_cast<std::size_t>(a)]) cells += countCell(count, in.count());
+        std::string cells = greyCell(styles, std::string(firstName) + std::to_string(a));
+        for (int count : counts[static_cast<std::size_t>(a)]) cells += countCell(styles, count, in.count());
         rows += tableRow(cells);
     }
-    rows += tableRow(htmlCell("说明：") + htmlCell(kExplanation, {.background = "", .colour = "", .colspan = 10}));
+    rows += tableRow(htmlCell(styles, "说明：") +
+                     htmlCell(styles, kExplanation, {.background = "", .colour = "", .colspan = 10}));
 
     std::string caption = std::string(firstName) + "与" + std::string(secondName) + "号码生克统计图表<br>";
-    return {caption + rangeSuffix(in), rows};
+    return {caption + rangeSuffix(in), withStyleSheet(styles, rows)};
 }
 
 }  // namespace cf::analysis

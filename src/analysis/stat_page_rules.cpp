@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace cf::analysis {
 
@@ -120,28 +121,57 @@ std::string IssueLabels::next(std::string_view issue) {
 
 std::string rangeSuffix(const StatPageInput& in) { return "（" + in.lower + "--" + in.upper + "期）"; }
 
-std::string htmlCell(std::string_view content, const CellStyle& s) {
-    std::string out = "<td align=\"center\"";
-    if (s.width > 0) out += " width=\"" + std::to_string(s.width) + "\"";
-    if (s.height > 0) out += " height=\"" + std::to_string(s.height) + "\"";
-    if (!s.background.empty()) out += " bgcolor=\"" + std::string(s.background) + "\"";
-    if (s.colspan > 1) out += " colspan=\"" + std::to_string(s.colspan) + "\"";
-    if (s.rowspan > 1) out += " rowspan=\"" + std::to_string(s.rowspan) + "\"";
-    if (s.nowrap) out += " nowrap";
-    out += ">";
-    std::string text(content);
-    if (s.bold) text = "<b>" + text + "</b>";
-    if (!s.colour.empty()) text = "<font color=\"" + std::string(s.colour) + "\">" + text + "</font>";
-    return out + text + "</td>";
+std::string_view CellStyles::classOf(const CellStyle& s) {
+    for (const Look& look : looks_)
+        if (look.background == s.background && look.colour == s.colour && look.bold == s.bold &&
+            look.height == s.height && look.nowrap == s.nowrap)
+            return look.name;
+    std::string name = "c" + std::to_string(looks_.size());
+    looks_.push_back({std::string(s.background), std::string(s.colour), s.bold, s.height, s.nowrap, std::move(name)});
+    return looks_.back().name;
 }
 
-std::string counterCell(int counter, std::string_view background) {
+std::string CellStyles::styleSheet() const {
+    if (looks_.empty()) return {};
+    std::string out = "<style>";
+    for (const Look& look : looks_) {
+        out += "td." + look.name + "{text-align:center";
+        if (!look.background.empty()) out += ";background-color:" + look.background;
+        if (!look.colour.empty()) out += ";color:" + look.colour;
+        if (look.bold) out += ";font-weight:bold";
+        if (look.height > 0) out += ";height:" + std::to_string(look.height) + "px";
+        if (look.nowrap) out += ";white-space:nowrap";
+        out += "}";
+    }
+    return out + "</style>";
+}
+
+std::string htmlCell(CellStyles& styles, std::string_view content, const CellStyle& s) {
+    std::string out = "<td class=\"";
+    out += styles.classOf(s);
+    out += "\"";
+    if (s.width > 0) out += " width=\"" + std::to_string(s.width) + "\"";
+    if (s.colspan > 1) out += " colspan=\"" + std::to_string(s.colspan) + "\"";
+    if (s.rowspan > 1) out += " rowspan=\"" + std::to_string(s.rowspan) + "\"";
+    out += ">";
+    out += content;
+    return out + "</td>";
+}
+
+std::string counterCell(CellStyles& styles, int counter, std::string_view background) {
     CellStyle style;
     style.background = background;
     style.colour = kCounterGrey;
     style.width = 20;
     style.height = 12;
-    return htmlCell(std::to_string(counter), style);
+    return htmlCell(styles, std::to_string(counter), style);
+}
+
+std::string withStyleSheet(const CellStyles& styles, std::string_view rows) {
+    std::string out = styles.styleSheet();
+    out.reserve(out.size() + rows.size());
+    out += rows;
+    return out;
 }
 
 std::string oneDecimal(double value) {

@@ -90,10 +90,37 @@ struct CellStyle {
     int colspan = 1;
     int rowspan = 1;
 };
-// A centred cell: <td align="center" ...>content</td>.
-std::string htmlCell(std::string_view content, const CellStyle& style = {});
+
+// The distinct looks of one page's cells, each named by a short class and
+// written once in the page's style sheet: a page repeats a few looks over
+// hundreds of thousands of cells, and inline styles would make it several
+// times longer. The width stays an attribute of the cell, as do the spans:
+// the program's page viewer sizes columns only by the attribute.
+class CellStyles {
+public:
+    // "c0", "c1", ... by first use.
+    std::string_view classOf(const CellStyle& style);
+    // "<style>td.c0{text-align:center;...}...</style>", each class once; ""
+    // when no cell was written.
+    std::string styleSheet() const;
+
+private:
+    struct Look {
+        std::string background, colour;
+        bool bold;
+        int height;
+        bool nowrap;
+        std::string name;
+    };
+    std::vector<Look> looks_;
+};
+
+// A centred cell: <td class="c0" width="20">content</td>, its look named in `styles`.
+std::string htmlCell(CellStyles& styles, std::string_view content, const CellStyle& style = {});
 // A grey miss counter in a cell of the given background, 20 × 12.
-std::string counterCell(int counter, std::string_view background);
+std::string counterCell(CellStyles& styles, int counter, std::string_view background);
+// A page's rows behind the style sheet of their cells, so any template shows their looks.
+std::string withStyleSheet(const CellStyles& styles, std::string_view rows);
 // A number in the "0.0" format.
 std::string oneDecimal(double value);
 

@@ -21,7 +21,7 @@ constexpr CellStyle textStyle(std::string_view colour, bool bold = false) { retu
 // "<tr>" cells "</tr>"
 std::string tableRow(std::string_view cells);
 // A row of bold header cells.
-std::string tableHeaderRow(std::span<const std::string_view> headers);
+std::string tableHeaderRow(CellStyles& styles, std::span<const std::string_view> headers);
 
 // The rows of pages 12 and 13: per range draw the issue, the result on its
 // shape background and the red values, between two header rows, closed by
@@ -36,7 +36,8 @@ public:
     // `values` holds one value per header.
     void addRow(const LotInfo& draw, std::span<const int> values);
     // Header, rows, header, averages; each average divides its column's sum
-    // by `rangeCount`, and is 0.0 for an empty range. Moves the text out.
+    // by `rangeCount`, and is 0.0 for an empty range, behind the cells' style
+    // sheet.
     std::string text(int rangeCount) &&;
 
 private:
@@ -44,6 +45,7 @@ private:
     // hundreds of thousands of cells but few distinct values.
     const std::string& valueCell(int value);
 
+    CellStyles styles_;
     std::string header_;
     std::string text_;  // the first header and the rows so far
     std::vector<long long> sums_;

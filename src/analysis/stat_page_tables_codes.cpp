@@ -52,13 +52,13 @@ std::string markSymbol(std::string_view feature, std::string_view symbol) {
     return out;
 }
 
-std::string featureCells(std::string_view result) {
+std::string featureCells(CellStyles& styles, std::string_view result) {
     const int code = number::codeNumber(result);
     std::string cells;
     for (const auto& column : kFeatureColumns) {
         const std::string feature =
             code < 0 ? std::string() : number::featureText(column.id, number::featureIndexOfCode(column.id, code));
-        cells += htmlCell(markSymbol(feature, column.marked));
+        cells += htmlCell(styles, markSymbol(feature, column.marked));
     }
     return cells;
 }
@@ -72,33 +72,36 @@ StatPage drawnCodesPage(const StatPageInput& in) {
         if (code >= 0) ++counts[static_cast<std::size_t>(code)];
     }
     static constexpr std::array<std::string_view, 4> kHeaders{"序号", "开奖号码", "出现次数", "号码和值"};
-    const std::string header = tableHeaderRow(kHeaders);
+    CellStyles styles;
+    const std::string header = tableHeaderRow(styles, kHeaders);
     std::string rows = header;
     int serial = 0;
     for (int code : codesByCount(counts)) {
         const int count = counts[static_cast<std::size_t>(code)];
-        rows += tableRow(htmlCell(std::to_string(++serial)) + htmlCell(number::codeText(code), textStyle(kTableRed)) +
-                         htmlCell(std::to_string(count), textStyle(kTableBlue)) +
-                         htmlCell(std::to_string(number::Digits::of(code).sum()), textStyle(kTableRed)));
+        rows += tableRow(htmlCell(styles, std::to_string(++serial)) +
+                         htmlCell(styles, number::codeText(code), textStyle(kTableRed)) +
+                         htmlCell(styles, std::to_string(count), textStyle(kTableBlue)) +
+                         htmlCell(styles, std::to_string(number::Digits::of(code).sum()), textStyle(kTableRed)));
     }
     rows += header;
-    return {"开奖号码统计图表<br>", std::move(rows)};
+    return {"开奖号码统计图表<br>", withStyleSheet(styles, rows)};
 }
 
 StatPage featurePage(const StatPageInput& in) {
     static constexpr std::array<std::string_view, 6> kHeaders{"期号",     "中奖号码", "奇偶特征",
                                                               "大小特征", "质合特征", "012路特征"};
     static constexpr ShapeColours kResultColours{"#FF6FA8", "#FF00FF", "#0000FF", "#000000"};
-    const std::string header = tableHeaderRow(kHeaders);
+    CellStyles styles;
+    const std::string header = tableHeaderRow(styles, kHeaders);
     std::string rows = header;
     for (int k = 0; k < in.count(); ++k) {
         const LotInfo& draw = in.draw(k);
         const std::string_view colour = shapeColour(draw.result, kResultColours);
-        const std::string result = htmlCell(draw.result, textStyle(colour, true));
-        rows += tableRow(htmlCell(draw.issue) + result + featureCells(draw.result));
+        const std::string result = htmlCell(styles, draw.result, textStyle(colour, true));
+        rows += tableRow(htmlCell(styles, draw.issue) + result + featureCells(styles, draw.result));
     }
     rows += header;
-    return {"数字特征统计图表<br>", std::move(rows)};
+    return {"数字特征统计图表<br>", withStyleSheet(styles, rows)};
 }
 
 }  // namespace cf::analysis

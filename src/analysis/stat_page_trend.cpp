@@ -54,9 +54,9 @@ void appendValueGroup(std::string& out, ValueGroup& group, int value) {
     group.append(out, trend::valueBit(value), [](int) { return 0; });
 }
 
-void appendRepeatCount(std::string& out, const StatPageInput& in, int k) {
+void appendRepeatCount(CellStyles& styles, std::string& out, const StatPageInput& in, int k) {
     const std::string* previous = k > 0 ? &in.draw(k - 1).result : nullptr;
-    out += trend::valueCell(std::to_string(trend::repeatCount(in.draw(k).result, previous)), kRed);
+    out += trend::valueCell(styles, std::to_string(trend::repeatCount(in.draw(k).result, previous)), kRed);
 }
 
 int routeOf(int digit) { return digit < 0 ? -1 : digit % 3; }
@@ -91,22 +91,22 @@ void carryOverMisses(const StatPageInput& in, PositionGroups& positions, Positio
 
 // Page 17's two header rows; the issue and result titles span both and so
 // belong to whichever row comes first.
-std::string cornerTitles() {
-    return htmlCell("期号", {{}, {}, true, 53, 0, true, 1, 2}) +
-           htmlCell("中奖号码", {{}, {}, true, 30, 0, false, 1, 2});
+std::string cornerTitles(CellStyles& styles) {
+    return htmlCell(styles, "期号", {{}, {}, true, 53, 0, true, 1, 2}) +
+           htmlCell(styles, "中奖号码", {{}, {}, true, 30, 0, false, 1, 2});
 }
 
-std::string groupTitles() {
+std::string groupTitles(CellStyles& styles) {
     std::string cells;
     for (std::string_view title : {"0-9号码分布图", "百位号码分布图", "十位号码分布图", "个位号码分布图"})
-        cells += htmlCell(title, {{}, {}, true, 0, 0, false, 10});
+        cells += htmlCell(styles, title, {{}, {}, true, 0, 0, false, 10});
     return cells;
 }
 
-std::string digitTitles() {
+std::string digitTitles(CellStyles& styles) {
     std::string cells;
     for (int group = 0; group < 4; ++group)
-        for (int digit = 0; digit < 10; ++digit) cells += trend::valueCell(std::to_string(digit), {}, true);
+        for (int digit = 0; digit < 10; ++digit) cells += trend::valueCell(styles, std::to_string(digit), {}, true);
     return cells;
 }
 
@@ -122,61 +122,66 @@ void endRow(std::string& out, std::size_t start, int k, int count) {
 }  // namespace
 
 StatPage commonTrendPage(const StatPageInput& in) {
+    CellStyles styles;
     const RunTest whole(in, kWholeResult);
     const auto runs = positionRuns(in);
-    ValueGroup digits(10, kPink, HitKind::Colour, {"#FF00FF", "#FF7979", "#8484FF", kRed, kBlack});
-    PositionGroups positions{ValueGroup(10, kLilac, HitKind::Colour, {kRed, "#008000"}),
-                             ValueGroup(10, kPink, HitKind::Colour, {kRed, "#0000FF"}),
-                             ValueGroup(10, kLilac, HitKind::Colour, {kRed, "#008000"})};
-    ValueGroup sumTails(10, kLilac, HitKind::Colour, {"#0000FF"});
+    ValueGroup digits(styles, 10, kPink, HitKind::Colour, {"#FF00FF", "#FF7979", "#8484FF", kRed, kBlack});
+    PositionGroups positions{ValueGroup(styles, 10, kLilac, HitKind::Colour, {kRed, "#008000"}),
+                             ValueGroup(styles, 10, kPink, HitKind::Colour, {kRed, "#0000FF"}),
+                             ValueGroup(styles, 10, kLilac, HitKind::Colour, {kRed, "#008000"})};
+    ValueGroup sumTails(styles, 10, kLilac, HitKind::Colour, {"#0000FF"});
     IssueLabels labels;
     StatPage page{"常规走势图", {}};
     for (int k = 0; k < in.count(); ++k) {
         const LotInfo& draw = in.draw(k);
         std::string& out = page.rows;
         const std::size_t start = out.size();
-        out += "<tr>" + trend::issueCell(labels.next(draw.issue)) + trend::resultCell(draw.result);
+        out += "<tr>" + trend::issueCell(styles, labels.next(draw.issue)) + trend::resultCell(styles, draw.result);
         appendWholeGroup(out, digits, whole, k, draw.result);
         appendPositionGroups(out, positions, runs, k, draw.result);
-        trend::appendSumAndRatios(out, draw.result);
-        appendRepeatCount(out, in, k);
+        trend::appendSumAndRatios(styles, out, draw.result);
+        appendRepeatCount(styles, out, in, k);
         appendValueGroup(out, sumTails, indicator(number::IndicatorId::SumTail, draw.result));
         endRow(out, start, k, in.count());
     }
+    page.rows = withStyleSheet(styles, page.rows);
     return page;
 }
 
 StatPage commonTrendPage2(const StatPageInput& in) {
+    CellStyles styles;
     const RunTest whole(in, kWholeResult);
-    ValueGroup digits(10, kWhite, HitKind::Picture, {"Red_Blank", "Red_Blank", "Red", "Red", "black"});
-    ValueGroup sumTails(10, kWhite, HitKind::Picture, {"Green"});
-    ValueGroup averages(10, kWhite, HitKind::Picture, {"Brown"});
+    ValueGroup digits(styles, 10, kWhite, HitKind::Picture, {"Red_Blank", "Red_Blank", "Red", "Red", "black"});
+    ValueGroup sumTails(styles, 10, kWhite, HitKind::Picture, {"Green"});
+    ValueGroup averages(styles, 10, kWhite, HitKind::Picture, {"Brown"});
     IssueLabels labels;
     StatPage page{in.gameName + "—常规走势图", {}};
     for (int k = 0; k < in.count(); ++k) {
         const LotInfo& draw = in.draw(k);
         std::string& out = page.rows;
         const std::size_t start = out.size();
-        out += "<tr>" + trend::issueCell(labels.next(draw.issue)) + trend::trialCell(draw.tryCode) +
-               trend::resultCell(draw.result);
+        out += "<tr>" + trend::issueCell(styles, labels.next(draw.issue)) + trend::trialCell(styles, draw.tryCode) +
+               trend::resultCell(styles, draw.result);
         appendWholeGroup(out, digits, whole, k, draw.result);
-        trend::appendSumAndRatios(out, draw.result);
-        appendRepeatCount(out, in, k);
+        trend::appendSumAndRatios(styles, out, draw.result);
+        appendRepeatCount(styles, out, in, k);
         appendValueGroup(out, sumTails, indicator(number::IndicatorId::SumTail, draw.result));
         appendValueGroup(out, averages, indicator(number::IndicatorId::Average, draw.result));
         endRow(out, start, k, in.count());
     }
+    page.rows = withStyleSheet(styles, page.rows);
     return page;
 }
 
 StatPage positionTrendPage(const StatPageInput& in) {
+    CellStyles styles;
     const auto runs = positionRuns(in);
-    PositionGroups positions{ValueGroup(10, kWhite, HitKind::Picture, {"Red", "Green"}),
-                             ValueGroup(10, kWhite, HitKind::Picture, {"Red", "Brown"}),
-                             ValueGroup(10, kWhite, HitKind::Picture, {"Red", "Green"})};
-    PositionGroups routes{ValueGroup(3, kWhite, HitKind::Picture, {"Brown"}),
-                          ValueGroup(3, kWhite, HitKind::Picture, {"Green"}),
-                          ValueGroup(3, kWhite, HitKind::Picture, {"Brown"})};
+    PositionGroups positions{ValueGroup(styles, 10, kWhite, HitKind::Picture, {"Red", "Green"}),
+                             ValueGroup(styles, 10, kWhite, HitKind::Picture, {"Red", "Brown"}),
+                             ValueGroup(styles, 10, kWhite, HitKind::Picture, {"Red", "Green"})};
+    PositionGroups routes{ValueGroup(styles, 3, kWhite, HitKind::Picture, {"Brown"}),
+                          ValueGroup(styles, 3, kWhite, HitKind::Picture, {"Green"}),
+                          ValueGroup(styles, 3, kWhite, HitKind::Picture, {"Brown"})};
     carryOverMisses(in, positions, routes);
     IssueLabels labels;
     StatPage page{in.gameName + "—开奖号码走势图", {}};
@@ -184,39 +189,43 @@ StatPage positionTrendPage(const StatPageInput& in) {
         const LotInfo& draw = in.draw(k);
         std::string& out = page.rows;
         const std::size_t start = out.size();
-        out += "<tr>" + trend::issueCell(labels.next(draw.issue)) + trend::trialCell(draw.tryCode) +
-               trend::resultCell(draw.result);
+        out += "<tr>" + trend::issueCell(styles, labels.next(draw.issue)) + trend::trialCell(styles, draw.tryCode) +
+               trend::resultCell(styles, draw.result);
         appendPositionGroups(out, positions, runs, k, draw.result);
-        trend::appendSumAndRatios(out, draw.result);
+        trend::appendSumAndRatios(styles, out, draw.result);
         const auto digits = trend::resultDigits(draw.result);
         for (std::size_t p = 0; p < routes.size(); ++p) appendValueGroup(out, routes[p], routeOf(digits[p]));
         endRow(out, start, k, in.count());
     }
+    page.rows = withStyleSheet(styles, page.rows);
     return page;
 }
 
 StatPage commonTrendPage3(const StatPageInput& in) {
+    CellStyles styles;
     constexpr ShapeColours kResultColours{"#FF6FA8", "#FF00FF", "#0000FF", kBlack};
     const RunTest whole(in, kWholeResult);
     const auto runs = positionRuns(in);
-    ValueGroup digits(10, kLilac, HitKind::Colour, {kRed, "#8484FF", kBlack});
-    PositionGroups positions{ValueGroup(10, kPink, HitKind::Colour, {kRed, kBlack}),
-                             ValueGroup(10, kLilac, HitKind::Colour, {kRed, kBlack}),
-                             ValueGroup(10, kPink, HitKind::Colour, {kRed, kBlack})};
-    StatPage page{in.gameName + "—常规号码走势图", tableRow(cornerTitles() + groupTitles()) + tableRow(digitTitles())};
+    ValueGroup digits(styles, 10, kLilac, HitKind::Colour, {kRed, "#8484FF", kBlack});
+    PositionGroups positions{ValueGroup(styles, 10, kPink, HitKind::Colour, {kRed, kBlack}),
+                             ValueGroup(styles, 10, kLilac, HitKind::Colour, {kRed, kBlack}),
+                             ValueGroup(styles, 10, kPink, HitKind::Colour, {kRed, kBlack})};
+    StatPage page{in.gameName + "—常规号码走势图",
+                  tableRow(cornerTitles(styles) + groupTitles(styles)) + tableRow(digitTitles(styles))};
     for (int k = 0; k < in.count(); ++k) {
         const std::string& result = in.draw(k).result;
         std::string& out = page.rows;
         const std::size_t start = out.size();
-        out += "<tr>" + trend::issueCell(in.draw(k).issue) +
-               trend::resultCell(result, shapeColour(result, kResultColours));
+        out += "<tr>" + trend::issueCell(styles, in.draw(k).issue) +
+               trend::resultCell(styles, result, shapeColour(result, kResultColours));
         digits.append(out, trend::digitMask(result), [&](int digit) {  // run, drawn twice or more, other
             return whole.isRun(k, digit) ? 0 : digitCount(result, digit) >= 2 ? 1 : 2;
         });
         appendPositionGroups(out, positions, runs, k, result);
         endRow(out, start, k, in.count());
     }
-    page.rows += tableRow(cornerTitles() + digitTitles()) + tableRow(groupTitles());
+    page.rows += tableRow(cornerTitles(styles) + digitTitles(styles)) + tableRow(groupTitles(styles));
+    page.rows = withStyleSheet(styles, page.rows);
     return page;
 }
 

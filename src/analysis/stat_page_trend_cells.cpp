@@ -17,11 +17,12 @@ int indicator(number::IndicatorId id, std::string_view result) { return number::
 
 std::string ratio(int count) { return std::to_string(count) + ":" + std::to_string(3 - count); }
 
-std::string hitCell(HitKind kind, int value, std::string_view look) {
-    if (kind == HitKind::Colour) return htmlCell(std::to_string(value), {look, "#FFFFFF", true, kWidth, kHeight});
+std::string hitCell(CellStyles& styles, HitKind kind, int value, std::string_view look) {
+    if (kind == HitKind::Colour)
+        return htmlCell(styles, std::to_string(value), {look, "#FFFFFF", true, kWidth, kHeight});
     const std::string picture = "<img border=\"0\" width=\"12\" height=\"12\" src=\"Stat_Pic/" + std::string(look) +
                                 "/" + std::to_string(value) + ".jpg\">";
-    return htmlCell(picture, {{}, {}, false, kWidth, kHeight});
+    return htmlCell(styles, picture, {{}, {}, false, kWidth, kHeight});
 }
 
 }  // namespace
@@ -39,9 +40,10 @@ unsigned digitMask(std::string_view result) {
     return mask;
 }
 
-ValueGroup::ValueGroup(int values, std::string_view counterBackground, HitKind kind,
+ValueGroup::ValueGroup(CellStyles& styles, int values, std::string_view counterBackground, HitKind kind,
                        std::vector<std::string_view> looks)
-    : counters_(values),
+    : styles_(styles),
+      counters_(values),
       values_(values),
       background_(counterBackground),
       kind_(kind),
@@ -50,16 +52,16 @@ ValueGroup::ValueGroup(int values, std::string_view counterBackground, HitKind k
 
 const std::string& ValueGroup::cachedHit(int value, int look) {
     std::string& cell = hitCells_[static_cast<std::size_t>(look * values_ + value)];
-    if (cell.empty()) cell = hitCell(kind_, value, looks_[static_cast<std::size_t>(look)]);
+    if (cell.empty()) cell = hitCell(styles_, kind_, value, looks_[static_cast<std::size_t>(look)]);
     return cell;
 }
 
 const std::string& ValueGroup::cachedCounter(int counter) {
     constexpr int kCachedCounters = 1000;  // long misses are rare; they are written each time
-    if (counter >= kCachedCounters) return lastCounter_ = counterCell(counter, background_);
+    if (counter >= kCachedCounters) return lastCounter_ = counterCell(styles_, counter, background_);
     if (counter >= static_cast<int>(counterCells_.size())) counterCells_.resize(static_cast<std::size_t>(counter) + 1);
     std::string& cell = counterCells_[static_cast<std::size_t>(counter)];
-    if (cell.empty()) cell = counterCell(counter, background_);
+    if (cell.empty()) cell = counterCell(styles_, counter, background_);
     return cell;
 }
 
@@ -69,26 +71,26 @@ WholeHit wholeHit(std::string_view result, int digit, bool run) {
     return run ? WholeHit::OtherRun : WholeHit::Other;
 }
 
-std::string issueCell(std::string_view label) {
-    return htmlCell(label, {{}, {}, true, 53, kHeight, true});
+std::string issueCell(CellStyles& styles, std::string_view label) {
+    return htmlCell(styles, label, {{}, {}, true, 53, kHeight, true});
 }
 
-std::string resultCell(std::string_view result, std::string_view colour) {
-    return htmlCell(result, {{}, colour, true, 30, kHeight});
+std::string resultCell(CellStyles& styles, std::string_view result, std::string_view colour) {
+    return htmlCell(styles, result, {{}, colour, true, 30, kHeight});
 }
 
-std::string trialCell(std::string_view tryCode) {
-    return valueCell(tryCode.empty() ? std::string_view("－") : tryCode, {});
+std::string trialCell(CellStyles& styles, std::string_view tryCode) {
+    return valueCell(styles, tryCode.empty() ? std::string_view("－") : tryCode, {});
 }
 
-std::string valueCell(std::string_view text, std::string_view colour, bool bold) {
-    return htmlCell(text, {{}, colour, bold, kWidth, kHeight});
+std::string valueCell(CellStyles& styles, std::string_view text, std::string_view colour, bool bold) {
+    return htmlCell(styles, text, {{}, colour, bold, kWidth, kHeight});
 }
 
-void appendSumAndRatios(std::string& row, std::string_view result) {
-    row += valueCell(std::to_string(indicator(number::IndicatorId::Sum, result)), kBlue, true);
-    row += valueCell(ratio(indicator(number::IndicatorId::OddCount, result)), kRed);
-    row += valueCell(ratio(indicator(number::IndicatorId::BigCount, result)), kBlue);
+void appendSumAndRatios(CellStyles& styles, std::string& row, std::string_view result) {
+    row += valueCell(styles, std::to_string(indicator(number::IndicatorId::Sum, result)), kBlue, true);
+    row += valueCell(styles, ratio(indicator(number::IndicatorId::OddCount, result)), kRed);
+    row += valueCell(styles, ratio(indicator(number::IndicatorId::BigCount, result)), kBlue);
 }
 
 int repeatCount(std::string_view result, const std::string* previous) {

@@ -28,8 +28,10 @@ enum class HitKind { Colour, Picture };
 // each distinct cell is written once and then copied.
 class ValueGroup {
 public:
-    // `looks`: the colours or picture folders the group's hit cells take.
-    ValueGroup(int values, std::string_view counterBackground, HitKind kind, std::vector<std::string_view> looks);
+    // `looks`: the colours or picture folders the group's hit cells take;
+    // `styles`: the page's, which outlive the group.
+    ValueGroup(CellStyles& styles, int values, std::string_view counterBackground, HitKind kind,
+               std::vector<std::string_view> looks);
 
     int values() const { return values_; }
     // The counter a column shows in the first row when it is not hit.
@@ -50,6 +52,7 @@ private:
     const std::string& cachedHit(int value, int look);
     const std::string& cachedCounter(int counter);
 
+    CellStyles& styles_;
     MissCounters counters_;
     int values_;
     std::string_view background_;
@@ -67,16 +70,16 @@ enum class WholeHit { Leopard, PairRun, Pair, OtherRun, Other };
 WholeHit wholeHit(std::string_view result, int digit, bool run);
 
 // The issue cell: bold, unbroken, 53 wide.
-std::string issueCell(std::string_view label);
+std::string issueCell(CellStyles& styles, std::string_view label);
 // The result cell: bold, 30 wide, in an optional colour.
-std::string resultCell(std::string_view result, std::string_view colour = {});
+std::string resultCell(CellStyles& styles, std::string_view result, std::string_view colour = {});
 // The trial number; "－" when there is none.
-std::string trialCell(std::string_view tryCode);
+std::string trialCell(CellStyles& styles, std::string_view tryCode);
 // A value cell of the standard size.
-std::string valueCell(std::string_view text, std::string_view colour, bool bold = false);
+std::string valueCell(CellStyles& styles, std::string_view text, std::string_view colour, bool bold = false);
 
 // 和值 in blue bold, 奇数个数 ":" 偶数个数 in red, 大数个数 ":" 小数个数 in blue.
-void appendSumAndRatios(std::string& row, std::string_view result);
+void appendSumAndRatios(CellStyles& styles, std::string& row, std::string_view result);
 // 重号: the positions of the result whose digit occurs in the previous
 // result; 0 when there is none.
 int repeatCount(std::string_view result, const std::string* previous);

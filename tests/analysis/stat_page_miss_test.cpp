@@ -11,6 +11,7 @@
 
 #include "analysis/stat_page_miss.h"
 #include "core/number/code.h"
+#include "support/cell_styles.h"
 
 namespace cf::analysis {
 namespace {
@@ -31,7 +32,9 @@ std::string withoutTags(std::string_view html) {
     return out;
 }
 
-std::vector<Row> parseRows(const std::string& html) {
+// Cells read with their classes written out as attributes and tags.
+std::vector<Row> parseRows(const std::string& page) {
+    const std::string html = cf::test::inlineCellStyles(page);
     std::vector<Row> rows;
     for (std::size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) {
         const std::size_t end = html.find("</tr>", at);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/stat_pages.h"
+#include "support/cell_styles.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ std::string withoutTags(const std::string& markup) {
     return text;
 }
 
-std::vector<Row> parseRows(const std::string& html) {
+// Cells read with their classes written out as attributes and tags.
+std::vector<Row> parseRows(const std::string& page) {
+    const std::string html = cf::test::inlineCellStyles(page);
     std::vector<Row> rows;
     for (std::size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at)) {
         const std::size_t end = html.find("</tr>", at);

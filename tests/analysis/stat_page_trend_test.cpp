@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/stat_pages.h"
+#include "support/cell_styles.h"
 
 namespace cf::analysis {
 namespace {
@@ -63,7 +64,9 @@ struct Cell {
 };
 using Row = std::vector<Cell>;
 
-std::vector<Row> parseRows(const std::string& rows) {
+// Cells read with their classes written out as attributes and tags.
+std::vector<Row> parseRows(const std::string& page) {
+    const std::string rows = cf::test::inlineCellStyles(page);
     std::vector<Row> out;
     for (std::size_t at = rows.find("<tr>"); at != std::string::npos; at = rows.find("<tr>", at + 4)) {
         const std::string row = rows.substr(at, rows.find("</tr>", at) - at);

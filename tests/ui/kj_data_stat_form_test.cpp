@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -67,6 +68,19 @@ QTreeWidgetItem* pageItem(QTreeWidget* list, const QString& caption) {
     const auto found = list->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive);
     if (found.size() != 1) qFatal("no single page %s", qPrintable(caption));
     return found.front();
+}
+
+// Whether some table cell of the shown page has this background and text colour.
+bool showsCellLook(const QTextDocument& page, const QColor& background, const QColor& text) {
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        const QTextCursor at(block);
+        const QTextTable* table = at.currentTable();
+        if (table == nullptr || !block.begin().fragment().isValid()) continue;
+        if (table->cellAt(at).format().background().color() == background &&
+            block.begin().fragment().charFormat().foreground().color() == text)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -142,6 +156,10 @@ private slots:
         QCOMPARE(form->kind(), 31);
         QVERIFY(form->BuildPage(11));
         QCOMPARE(list->currentItem()->text(0), QStringLiteral("常规走势统计"));
+        // The cells' looks come from the style sheet ahead of the rows: grey
+        // counters on pink, white hits on their colour.
+        QVERIFY(showsCellLook(*browser->document(), QColor("#FFECEC"), QColor("#949392")));
+        QVERIFY(showsCellLook(*browser->document(), QColor("#FF0000"), QColor("#FFFFFF")));
         QVERIFY(f.dialogs.shown.empty());
     }
 
