@@ -3,35 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "analysis/stat_page_rules.h"
-
 namespace cf::analysis {
 
 namespace {
 
 constexpr std::string_view kHeaderBackground = "#F1EDEE";
 constexpr std::string_view kNavy = "#000080";
-
-std::string headerRow(CellStyles& styles, std::string_view filterName, std::string_view item) {
-    CellStyle style;
-    style.background = kHeaderBackground;
-    style.bold = true;
-    style.height = 28;
-    CellStyle first = style;
-    first.width = 99;
-    const std::string quantity = std::string(filterName) + "(" + std::string(item) + ")";
-    return "<tr>" + htmlCell(styles, "期  号", first) + htmlCell(styles, "开奖号码", style) +
-           htmlCell(styles, quantity, style) + "</tr>";
-}
-
-std::string drawRow(CellStyles& styles, const AssistantPoint& point) {
-    CellStyle style;
-    style.bold = true;
-    CellStyle navy = style;
-    navy.colour = kNavy;
-    return "<tr>" + htmlCell(styles, point.issue, style) + htmlCell(styles, point.result, style) +
-           htmlCell(styles, std::to_string(point.value), navy) + "</tr>";
-}
 
 std::string closingRow(CellStyles& styles, const AssistantStats& stats) {
     CellStyle label;
@@ -46,6 +23,32 @@ std::string closingRow(CellStyles& styles, const AssistantStats& stats) {
 }
 
 }  // namespace
+
+std::string assistantHeaderRow(CellStyles& styles, std::span<const std::string> titles) {
+    CellStyle style;
+    style.background = kHeaderBackground;
+    style.bold = true;
+    style.height = 28;
+    std::string row = "<tr>";
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        CellStyle cell = style;
+        cell.width = i == 0 ? 99 : 0;
+        row += htmlCell(styles, titles[i], cell);
+    }
+    return row + "</tr>";
+}
+
+std::string assistantRow(CellStyles& styles, std::span<const std::string> cells, std::size_t navyColumn) {
+    CellStyle style;
+    style.bold = true;
+    std::string row = "<tr>";
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        CellStyle cell = style;
+        if (i == navyColumn) cell.colour = kNavy;
+        row += htmlCell(styles, cells[i], cell);
+    }
+    return row + "</tr>";
+}
 
 AssistantStats assistantStats(std::span<const AssistantPoint> points, std::string_view previousAverage) {
     int minimum = 200, maximum = -100;
@@ -74,9 +77,13 @@ Histogram countValues(std::span<const AssistantPoint> points) {
 AssistantTable assistantTableRows(std::span<const AssistantPoint> points, std::string_view filterName,
                                   std::string_view item, const AssistantStats& stats) {
     CellStyles styles;
-    const std::string header = headerRow(styles, filterName, item);
+    const std::string titles[] = {"期  号", "开奖号码", std::string(filterName) + "(" + std::string(item) + ")"};
+    const std::string header = assistantHeaderRow(styles, titles);
     std::string rows = header;
-    for (const AssistantPoint& point : points) rows += drawRow(styles, point);
+    for (const AssistantPoint& point : points) {
+        const std::string cells[] = {point.issue, point.result, std::to_string(point.value)};
+        rows += assistantRow(styles, cells, 2);
+    }
     rows += header;
     rows += closingRow(styles, stats);
     return {std::string(item) + "统计", withStyleSheet(styles, rows)};

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/assistant_walk.h"
+#include "analysis/stat_page_rules.h"
 
 namespace cf::analysis {
 
@@ -39,6 +40,11 @@ struct AssistantTable {
 // the statistics (which the caller takes from assistantStats).
 AssistantTable assistantTableRows(std::span<const AssistantPoint> points, std::string_view filterName,
                                   std::string_view item, const AssistantStats& stats);
+
+// The table pages' header row: bold on #F1EDEE, 28 high, the first cell 99 wide.
+std::string assistantHeaderRow(CellStyles& styles, std::span<const std::string> titles);
+// A row of centred bold cells; the cell at `navyColumn` in navy.
+std::string assistantRow(CellStyles& styles, std::span<const std::string> cells, std::size_t navyColumn);
 
 // "item:minimum~maximum", the answer handed back to the opener.
 std::string assistantAnswer(std::string_view item, const AssistantStats& stats);
