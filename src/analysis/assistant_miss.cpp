@@ -45,12 +45,12 @@ base::Status buildMissFilter(filters::TFilterFactory3D& factory, std::string_vie
     factory.SetFilterSettings(filterName, settings);
     const filters::FilterContext filterContext{context, programFolder};
     if (factory.PrepareAll(filterContext, refuse)) return base::Status::success();
-    return base::Status::failure(std::string(kMissFilterInvalid));
+    return base::Status::failure(std::string(kMissStatsFilterInvalid));
 }
 
 std::string ownToleranceText(const filters::TFilterFactory3D& factory) {
     const filters::TFilter* filter = factory.FilterAt(0);
-    if (!filter || !filter->HasOwnTolerance) return std::string(kMissNoOwnTolerance);
+    if (!filter || !filter->HasOwnTolerance) return std::string(kMissStatsNoTolerance);
     return "本级容错：" + std::to_string(filter->OwnMin) + "-" + std::to_string(filter->OwnMax);
 }
 
@@ -92,7 +92,7 @@ AssistantTable missTableRows(std::span<const number::Draw> history, const MissSt
     const std::string header = assistantHeaderRow(styles, titles);
     const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
     std::string rows = header;
-    for (const MissRun& run : stats.runs) {
+    for (const MissStatsRun& run : stats.runs) {
         const number::Draw& draw = history[run.index];
         const std::string& next = run.index + 1 < history.size() ? history[run.index + 1].result : std::string();
         const auto value = [&](std::string_view item) {

@@ -19,29 +19,29 @@
 
 namespace cf::analysis {
 
-inline constexpr std::string_view kMissFilterInvalid = "过滤条件设置错误，请重新输入过滤条件！";
-inline constexpr std::string_view kMissNoOwnTolerance = "未设置本级容错";
+inline constexpr std::string_view kMissStatsFilterInvalid = "过滤条件设置错误，请重新输入过滤条件！";
+inline constexpr std::string_view kMissStatsNoTolerance = "未设置本级容错";
 
 // Rebuilds the factory with the one filter and prepares it under `context`;
-// fails with kMissFilterInvalid.
+// fails with kMissStatsFilterInvalid.
 base::Status buildMissFilter(filters::TFilterFactory3D& factory, std::string_view filterName,
                              std::string_view settings, const number::IndicatorContext& context,
                              const std::filesystem::path& programFolder);
 
-// "本级容错：min-max" of the built filter, or kMissNoOwnTolerance.
+// "本级容错：min-max" of the built filter, or kMissStatsNoTolerance.
 std::string ownToleranceText(const filters::TFilterFactory3D& factory);
 
 // The condition list: one line per condition, without the tolerance line
 // when the filter has its own tolerance.
 std::vector<std::string> missConditionLines(std::string_view settings, bool ownTolerance);
 
-struct MissRun {
+struct MissStatsRun {
     std::size_t index = 0;  // the history record that closed the run
     int miss = 0;
 };
 
 struct MissStats {
-    std::vector<MissRun> runs;  // oldest first: the chart's points or the table's rows
+    std::vector<MissStatsRun> runs;  // oldest first: the chart's points or the table's rows
     int counted = 0;            // 统计期数
     int minimum = 200;
     int maximum = -100;

@@ -44,7 +44,7 @@ std::vector<AssistantPoint> walkRange(std::span<const number::Draw> history, con
     return points;
 }
 
-int DigitMisses::at(std::size_t index, std::string_view code) {
+int RunningMissTotal::at(std::size_t index, std::string_view code) {
     for (; next_ < index && next_ < history_.size(); ++next_) {
         const std::string& result = history_[next_].result;
         if (result.empty()) continue;

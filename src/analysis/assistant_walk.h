@@ -41,9 +41,9 @@ std::vector<AssistantPoint> walkRange(std::span<const number::Draw> history, con
 
 // 数字遗漏总值 of a code at successive records, kept while walking forward:
 // per character the count of drawn records up to its last occurrence.
-class DigitMisses {
+class RunningMissTotal {
 public:
-    explicit DigitMisses(std::span<const number::Draw> history) : history_(history) {}
+    explicit RunningMissTotal(std::span<const number::Draw> history) : history_(history) {}
     // The miss total of `code` at the record `index`, over the drawn records
     // before it. Indices must not decrease from call to call.
     int at(std::size_t index, std::string_view code);
@@ -64,7 +64,7 @@ public:
 private:
     std::string item_;
     std::optional<number::IndicatorId> id_;
-    DigitMisses misses_;
+    RunningMissTotal misses_;
 };
 
 // The trend point label: characters 3 to 10 of the issue.

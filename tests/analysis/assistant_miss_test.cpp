@@ -20,7 +20,7 @@ std::vector<number::Draw> historyOf(const std::vector<std::string>& results) {
 
 std::vector<std::pair<std::size_t, int>> runsOf(const MissStats& stats) {
     std::vector<std::pair<std::size_t, int>> runs;
-    for (const MissRun& run : stats.runs) runs.emplace_back(run.index, run.miss);
+    for (const MissStatsRun& run : stats.runs) runs.emplace_back(run.index, run.miss);
     return runs;
 }
 
@@ -78,14 +78,14 @@ TEST_F(AssistantMiss, EachRecordIsJudgedAgainstTheDrawBeforeIt) {
 TEST_F(AssistantMiss, FilterToleranceAndConditionLines) {
     number::IndicatorContext context;
     context.history = history_;
-    EXPECT_EQ(buildMissFilter(factory_, "常用指标", "", context, {}).message(), kMissFilterInvalid);
+    EXPECT_EQ(buildMissFilter(factory_, "常用指标", "", context, {}).message(), kMissStatsFilterInvalid);
     ASSERT_TRUE(buildMissFilter(factory_, "常用指标", "E|0-1;D|和数值:6;K|跨度值:3", context, {}).ok());
     EXPECT_EQ(factory_.FilterCount(), 1);
     EXPECT_EQ(ownToleranceText(factory_), "本级容错：0-1");
     EXPECT_EQ(missConditionLines("E|0-1;D|和数值:6;K|跨度值:3", true),
               (std::vector<std::string>{"D|和数值:6", "K|跨度值:3"}));
     ASSERT_TRUE(buildMissFilter(factory_, "常用指标", "D|和数值:6", context, {}).ok());
-    EXPECT_EQ(ownToleranceText(factory_), kMissNoOwnTolerance);
+    EXPECT_EQ(ownToleranceText(factory_), kMissStatsNoTolerance);
 }
 
 TEST_F(AssistantMiss, TableRowsShowTheNextDraw) {
