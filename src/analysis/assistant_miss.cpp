@@ -62,19 +62,20 @@ std::vector<std::string> missConditionLines(std::string_view settings, bool ownT
 
 MissStats historyMissStats(filters::TFilterFactory3D& factory, const MissInput& in, MissView view) {
     MissStats stats;
-    number::IndicatorContext moving;
-    moving.history = in.history;
+    number::IndicatorContext moving = in.context;
+    moving.referenceResult.clear();
+    const auto history = in.context.history;
     const filters::FilterContext filterContext{moving, in.programFolder};
     int miss = 0;
-    for (std::size_t i = 0; i < in.history.size(); ++i) {
-        const number::Draw& draw = in.history[i];
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const number::Draw& draw = history[i];
         if (!in.range.admits(draw.issue)) continue;
         ++stats.counted;
         // After an undrawn record the reference is looked up again.
-        if (moving.referenceResult.empty()) moving.referenceResult = resultBefore(in.history, i);
+        if (moving.referenceResult.empty()) moving.referenceResult = resultBefore(history, i);
         const bool hit = isHit(factory, moving, filterContext, draw);
         if (hit || draw.issue == in.range.upperText()) {
-            if (view == MissView::Table && i + 1 == in.history.size()) break;
+            if (view == MissView::Table && i + 1 == history.size()) break;
             closeRun(stats, i, miss);
             miss = 0;
         } else {

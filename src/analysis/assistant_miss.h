@@ -53,7 +53,8 @@ struct MissStats {
 enum class MissView { Chart, Table };
 
 struct MissInput {
-    std::span<const number::Draw> history;
+    // The history and game; its issue and reference are not read.
+    const number::IndicatorContext& context;
     const AssistantRange& range;
     std::filesystem::path programFolder;
 };

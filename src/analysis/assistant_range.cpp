@@ -85,8 +85,7 @@ base::Status checkAssistantRange(const AssistantRange& range) {
     const std::string_view upper = range.upperText(), lower = range.lowerText();
     if (upper.empty() || lower.empty()) return base::Status::success();
     const auto u = toInt64(upper), l = toInt64(lower);
-    // A text that is no number reads as 0, as the boxes' integer conversion does.
-    if (u.value_or(0) > l.value_or(0)) return base::Status::success();
+    if (u && l && *u > *l) return base::Status::success();
     return base::Status::failure(std::string(kAssistantRangeError));
 }
 

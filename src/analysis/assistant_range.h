@@ -48,8 +48,8 @@ private:
 AssistantRange assistantRange(std::span<const number::Draw> history, std::string_view selectedIssue,
                               int defaultLength);
 
-// Fails with kAssistantRangeError unless upper > lower as integers; either
-// text empty passes (nothing to check).
+// Fails with kAssistantRangeError unless upper > lower as integers (a text
+// that is no integer fails too); either text empty passes (nothing to check).
 base::Status checkAssistantRange(const AssistantRange& range);
 
 // The range keys; `last` is the last position of the issue list.

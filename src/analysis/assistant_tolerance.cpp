@@ -142,14 +142,14 @@ std::optional<std::string> removalLine(std::string_view filterName, std::string_
 }
 
 ToleranceDrawValue::ToleranceDrawValue(filters::TFilterFactory3D& factory, std::string filterName,
-                                       std::vector<std::string> names, std::span<const number::Draw> history,
+                                       std::vector<std::string> names, const number::IndicatorContext& context,
                                        std::filesystem::path programFolder, filters::InvalidFilterQuestion ask)
     : factory_(factory),
       filterName_(std::move(filterName)),
       names_(std::move(names)),
+      context_(context),
       programFolder_(std::move(programFolder)),
       ask_(std::move(ask)) {
-    context_.history = history;
     factory_.ClearFilters();
     factory_.CreateFilter(filterName_);
 }

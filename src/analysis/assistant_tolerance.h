@@ -46,8 +46,9 @@ std::optional<std::string> removalLine(std::string_view filterName, std::string_
 // they do not prepare (after `ask`). The factory is the assistant's own.
 class ToleranceDrawValue {
 public:
+    // `context`: the history and game, copied; its issue and reference are not read.
     ToleranceDrawValue(filters::TFilterFactory3D& factory, std::string filterName, std::vector<std::string> names,
-                       std::span<const number::Draw> history, std::filesystem::path programFolder,
+                       const number::IndicatorContext& context, std::filesystem::path programFolder,
                        filters::InvalidFilterQuestion ask);
     int operator()(const WalkStep& step);
 

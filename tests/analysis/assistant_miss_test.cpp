@@ -33,7 +33,7 @@ protected:
         context.selectedIssue = selected;
         EXPECT_TRUE(buildMissFilter(factory_, name, settings, context, {}).ok());
         const AssistantRange range = assistantRange(history_, selected, 50);
-        return historyMissStats(factory_, {history_, range, {}}, view);
+        return historyMissStats(factory_, {context, range, {}}, view);
     }
 
     // 和数值 6 at 1, 3, 4, 7; 6 and 8 are not drawn.

@@ -74,9 +74,11 @@ TEST(ToleranceDrawValueTest, ConditionsOnWhichEachDrawRepeatsTheOneBefore) {
     const auto history = historyOf({"123", "145", "789", "785", ""});
     const AssistantRange range = assistantRange(history, "2024005", 50);
     filters::TFilterFactory3D factory;
+    number::IndicatorContext context;
+    context.history = history;
     const auto names = toleranceConditionNames("个数过滤", "D|奇数个数:0;D|大数个数:1");
     int asked = 0;
-    const ToleranceDrawValue value(factory, "个数过滤", names, history, {}, [&](const std::string&) {
+    const ToleranceDrawValue value(factory, "个数过滤", names, context, {}, [&](const std::string&) {
         ++asked;
         return false;
     });
@@ -85,7 +87,7 @@ TEST(ToleranceDrawValueTest, ConditionsOnWhichEachDrawRepeatsTheOneBefore) {
     EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 2}));
     EXPECT_EQ(asked, 0);
     // Lines that do not prepare ask, and a No gives 0.
-    const ToleranceDrawValue refused(factory, "个数过滤", {"不是指标"}, history, {}, [&](const std::string&) {
+    const ToleranceDrawValue refused(factory, "个数过滤", {"不是指标"}, context, {}, [&](const std::string&) {
         ++asked;
         return false;
     });
