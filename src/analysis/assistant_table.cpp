@@ -76,12 +76,20 @@ Histogram countValues(std::span<const AssistantPoint> points) {
 
 AssistantTable assistantTableRows(std::span<const AssistantPoint> points, std::string_view filterName,
                                   std::string_view item, const AssistantStats& stats) {
+    std::vector<TableLine> lines;
+    lines.reserve(points.size());
+    for (const AssistantPoint& point : points) lines.push_back({point.issue, point.result, std::to_string(point.value)});
+    return assistantTableRows(lines, filterName, item, stats);
+}
+
+AssistantTable assistantTableRows(std::span<const TableLine> lines, std::string_view filterName,
+                                  std::string_view item, const AssistantStats& stats) {
     CellStyles styles;
     const std::string titles[] = {"期  号", "开奖号码", std::string(filterName) + "(" + std::string(item) + ")"};
     const std::string header = assistantHeaderRow(styles, titles);
     std::string rows = header;
-    for (const AssistantPoint& point : points) {
-        const std::string cells[] = {point.issue, point.result, std::to_string(point.value)};
+    for (const TableLine& line : lines) {
+        const std::string cells[] = {line.issue, line.result, line.value};
         rows += assistantRow(styles, cells, 2);
     }
     rows += header;

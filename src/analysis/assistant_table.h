@@ -36,8 +36,17 @@ struct AssistantTable {
     std::string rows;
 };
 
+// A draw's row: issue, result and the quantity as shown.
+struct TableLine {
+    std::string issue;
+    std::string result;
+    std::string value;
+};
+
 // Header, one row per draw, header again and the closing "合   计" row with
 // the statistics (which the caller takes from assistantStats).
+AssistantTable assistantTableRows(std::span<const TableLine> lines, std::string_view filterName,
+                                  std::string_view item, const AssistantStats& stats);
 AssistantTable assistantTableRows(std::span<const AssistantPoint> points, std::string_view filterName,
                                   std::string_view item, const AssistantStats& stats);
 
