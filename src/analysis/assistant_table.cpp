@@ -58,13 +58,15 @@ AssistantStats assistantStats(std::span<const AssistantPoint> points, std::strin
         maximum = std::max(maximum, point.value);
         sum += point.value;
     }
-    AssistantStats stats{std::to_string(minimum), std::to_string(maximum), std::string(previousAverage)};
-    if (!points.empty()) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.2f", static_cast<double>(sum) / static_cast<double>(points.size()));
-        stats.average = text;
-    }
-    return stats;
+    return {std::to_string(minimum), std::to_string(maximum),
+            averageText(static_cast<double>(sum), points.size(), previousAverage)};
+}
+
+std::string averageText(double sum, std::size_t count, std::string_view previous) {
+    if (count == 0) return std::string(previous);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", sum / static_cast<double>(count));
+    return text;
 }
 
 Histogram countValues(std::span<const AssistantPoint> points) {

@@ -24,6 +24,9 @@ struct AssistantStats {
     bool operator==(const AssistantStats&) const = default;
 };
 
+// sum / count as "0.00"; `previous` when the count is 0.
+std::string averageText(double sum, std::size_t count, std::string_view previous);
+
 // Minimum from 200, maximum from -100; the average "0.00" of the values, or
 // `previousAverage` when there is none.
 AssistantStats assistantStats(std::span<const AssistantPoint> points, std::string_view previousAverage);
