@@ -8,44 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chart_catalogue.h"
-#include "analysis/chart_engine.h"
-#include "analysis/chart_rows.h"
-#include "draw_database.h"
+#include "chart_history.h"
 
 namespace {
 
 using namespace cf;
 
-constexpr int kDisplayedRows = 1000;
-
-const std::vector<number::Draw>& draws() {
-    static const std::vector<number::Draw> history = bench::makeDraws();
-    return history;
-}
-
-std::vector<analysis::ChartRecord> records() {
-    std::vector<analysis::ChartRecord> views;
-    views.reserve(draws().size());
-    for (const auto& d : draws()) views.push_back({d.issue, d.result, d.tryNumber, {}, {}});
-    return views;
-}
-
-const std::vector<analysis::ChartRow>& loadedRows() {
-    static const std::vector<analysis::ChartRow> rows = analysis::loadChartRows(records(), {});
-    return rows;
-}
-
-// The trend chart with the most columns; the catalogue is only known at run time.
-const analysis::ChartDescription* widestTrendChart() {
-    const analysis::ChartDescription* widest = nullptr;
-    for (const auto& chart : analysis::chartCatalogue())
-        if (chart.kind == analysis::ChartKind::Trend && (!widest || chart.columns > widest->columns)) widest = &chart;
-    return widest;
-}
-
 void BM_LoadChartRows(benchmark::State& state) {
-    const auto ascending = records();
+    const auto ascending = bench::chartRecords();
     for (auto _ : state) benchmark::DoNotOptimize(analysis::loadChartRows(ascending, {}));
     state.counters["rows"] = static_cast<double>(ascending.size());
 }
@@ -54,17 +24,12 @@ BENCHMARK(BM_LoadChartRows)->Unit(benchmark::kMillisecond);
 // Arg: the chart identifier, or 0 for the widest trend chart.
 void BM_ChartModel(benchmark::State& state) {
     const int id = static_cast<int>(state.range(0));
-    const analysis::ChartDescription* chart = id == 0 ? widestTrendChart() : analysis::findChart(id);
+    const analysis::ChartDescription* chart = bench::benchChart(id);
     if (!chart) return state.SkipWithError("chart not in the catalogue");
-    const auto& loaded = loadedRows();
-    const auto displayed = analysis::displayedChartRows(loaded, loaded[kDisplayedRows - 1].issue, loaded[0].issue);
-    analysis::ChartInput input;
-    input.chart = chart;
-    input.loaded = loaded;
-    input.displayed = displayed;
+    const analysis::ChartInput input = bench::chartInput(chart);
     for (auto _ : state) benchmark::DoNotOptimize(analysis::buildChartModel(input));
     state.SetLabel("chart " + std::to_string(chart->id) + ", " + std::to_string(chart->columns) + " columns, " +
-                   std::to_string(displayed.size()) + " rows");
+                   std::to_string(input.displayed.size()) + " rows");
 }
 BENCHMARK(BM_ChartModel)->Arg(11)->Arg(0)->Unit(benchmark::kMillisecond);
 

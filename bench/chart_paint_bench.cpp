@@ -13,18 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "analysis/chart_catalogue.h"
-#include "analysis/chart_engine.h"
-#include "analysis/chart_rows.h"
 #include "app/chart_settings.h"
-#include "draw_database.h"
+#include "chart_history.h"
 #include "ui/chart_painter.h"
 
 namespace {
 
 using namespace cf;
 
-constexpr int kDisplayedRows = 1000;
 constexpr int kVisibleWidth = 1600;
 constexpr int kVisibleHeight = 1000;
 constexpr int kWheelRows = 3;
@@ -38,36 +34,13 @@ QApplication& application() {
     return app;
 }
 
-const std::vector<analysis::ChartRow>& loadedRows() {
-    static const std::vector<analysis::ChartRow> rows = [] {
-        const auto draws = bench::makeDraws();
-        std::vector<analysis::ChartRecord> records;
-        for (const auto& d : draws) records.push_back({d.issue, d.result, d.tryNumber, {}, {}});
-        return analysis::loadChartRows(records, {});
-    }();
-    return rows;
-}
-
-const analysis::ChartDescription* chartOf(int id) {
-    if (id != 0) return analysis::findChart(id);
-    const analysis::ChartDescription* widest = nullptr;
-    for (const auto& chart : analysis::chartCatalogue())
-        if (chart.kind == analysis::ChartKind::Trend && (!widest || chart.columns > widest->columns)) widest = &chart;
-    return widest;
-}
-
 // Arg 0: the chart identifier, or 0 for the widest trend chart; arg 1: the
 // painted height in rows, or 0 for the whole visible area.
 void BM_PaintChart(benchmark::State& state) {
     application();
-    const analysis::ChartDescription* chart = chartOf(static_cast<int>(state.range(0)));
+    const analysis::ChartDescription* chart = bench::benchChart(static_cast<int>(state.range(0)));
     if (!chart) return state.SkipWithError("chart not in the catalogue");
-    const auto& loaded = loadedRows();
-    const auto displayed = analysis::displayedChartRows(loaded, loaded[kDisplayedRows - 1].issue, loaded[0].issue);
-    analysis::ChartInput input;
-    input.chart = chart;
-    input.loaded = loaded;
-    input.displayed = displayed;
+    const analysis::ChartInput input = bench::chartInput(chart);
     const analysis::ChartModel model = analysis::buildChartModel(input);
     ui::ChartPicture picture;
     picture.model = &model;
