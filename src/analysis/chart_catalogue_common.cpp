@@ -19,7 +19,7 @@ using number::Digits;
 int tailOf(Digits d) { return d.sum() % 10; }
 
 ChartDescription commonTrend() {
-    ChartDescription c = trendChart(11, "常规走势", "常规走势图", "CommTrend", 60, "11,20:21,30:31,40:41,50:51,60");
+    ChartDescription c = fixedTrendChart(11, "常规走势", "常规走势图", "CommTrend", 60, "11,20:21,30:31,40:41,50:51,60");
     c.captions = chartLabels("14=百 位 数:24=十 位 数:34=个 位 数:44=合        值:54=跨        度");
     c.captionOffset = 4;
     c.digitRuns = {{0, 9, {10, 20, 30, 40, 50}}};
@@ -51,7 +51,7 @@ ChartSeries rankSeries(int position, ChartColour colour) {
 
 ChartDescription ordinalTrend() {
     ChartDescription c =
-        trendChart(12, "顺序走势", "顺序走势图", "OrdinalTrend", 49, "11,13:14,16:17,19:20,29:30,39:40,49");
+        fixedTrendChart(12, "顺序走势", "顺序走势图", "OrdinalTrend", 49, "11,13:14,16:17,19:20,29:30,39:40,49");
     c.captions = chartLabels("10=百    位:13=十    位:16=个    位:23=最 小 数:33=中 间 数:43=最 大 数");
     c.captionOffset = 4;
     c.labels = chartLabels("10=A:11=B:12=C:13=A:14=B:15=C:16=A:17=B:18=C");
@@ -70,7 +70,7 @@ ChartDescription ordinalTrend() {
 
 // Per position the distance to the same position of the previous draw.
 ChartDescription spanTrend() {
-    ChartDescription c = trendChart(16, "跨度走势", "跨度走势图", "SpanTrend", 40, "11,20:21,30:31,40");
+    ChartDescription c = fixedTrendChart(16, "跨度走势", "跨度走势图", "SpanTrend", 40, "11,20:21,30:31,40");
     c.captions = chartLabels("13=百 位 跨 度:23=十 位 跨 度:33=个 位 跨 度");
     c.captionOffset = 4;
     c.digitRuns = {{0, 9, {10, 20, 30}}};
@@ -85,7 +85,7 @@ ChartDescription spanTrend() {
 }
 
 ChartDescription sumTrend() {
-    ChartDescription c = trendChart(17, "和（合）值走势", "和（合）值走势图", "SumTrend", 48, "11,20:21,48");
+    ChartDescription c = fixedTrendChart(17, "和（合）值走势", "和（合）值走势图", "SumTrend", 48, "11,20:21,48");
     c.captions = chartLabels("13=合        值:32=和    数    值");
     c.captionOffset = 4;
     c.digitRuns = {{0, 9, {10}}, {0, 27, {20}}};
@@ -98,7 +98,7 @@ ChartDescription sumTrend() {
 // 奇/偶 and 大/小 of the 合值 sit on every other column; the columns between
 // never take a ball and are left out of the counts.
 ChartDescription sumFeatureTrend() {
-    ChartDescription c = trendChart(18, "合值特征走势", "合值特征走势图", "SumExTrend", 30, "11,15:16,20:21,30");
+    ChartDescription c = fixedTrendChart(18, "合值特征走势", "合值特征走势图", "SumExTrend", 30, "11,15:16,20:21,30");
     c.excluded = {10, 12, 14, 15, 17, 19};
     c.captions = chartLabels("11=合值奇偶:16=合值大小:23=合 值 跨 度");
     c.captionOffset = 4;
@@ -120,7 +120,7 @@ ChartDescription sumFeatureTrend() {
 
 }  // namespace
 
-ChartDescription trendChart(int id, std::string treeCaption, std::string title, std::string name, int columns,
+ChartDescription fixedTrendChart(int id, std::string treeCaption, std::string title, std::string name, int columns,
                             std::string groups) {
     ChartDescription c;
     c.id = id;

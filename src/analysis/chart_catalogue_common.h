@@ -8,8 +8,9 @@
 
 namespace cf::analysis {
 
-// A trend chart with its names and columns, the rest left to fill.
-ChartDescription trendChart(int id, std::string treeCaption, std::string title, std::string name, int columns,
+// A trend chart with its names and its columns and groups given at once (not
+// laid out group by group as chart_layout.h does), the rest left to fill.
+ChartDescription fixedTrendChart(int id, std::string treeCaption, std::string title, std::string name, int columns,
                             std::string groups);
 
 std::vector<ChartDescription> digitCharts();      // 11, 12, 16, 17, 18

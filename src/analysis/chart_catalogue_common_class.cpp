@@ -108,7 +108,7 @@ std::string noteOf(const ClassPair& p) {
 
 ChartDescription classPairChart(const ClassPair& p) {
     ChartDescription c =
-        trendChart(p.id, p.treeCaption, p.title, p.name, 52, "11,20:21,25:26,30:31,35:36,40:41,44:45,52");
+        fixedTrendChart(p.id, p.treeCaption, p.title, p.name, 52, "11,20:21,25:26,30:31,35:36,40:41,44:45,52");
     c.excluded = kExcluded;
     c.captions = captionsOf(p);
     c.captionOffset = 4;

@@ -62,7 +62,7 @@ ChartSeries pairSeries() {
 }
 
 ChartDescription twoCodeDistribution() {
-    ChartDescription c = trendChart(22, "二码分布图", "分类二码走势图", "TwoCodeDist", 65, "11,65");
+    ChartDescription c = fixedTrendChart(22, "二码分布图", "分类二码走势图", "TwoCodeDist", 65, "11,65");
     c.captions = chartLabels("35=顺序二码走势图");
     c.captionOffset = 4;
     for (int a = 0; a <= 9; ++a)

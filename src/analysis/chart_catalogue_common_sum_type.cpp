@@ -45,7 +45,7 @@ std::vector<ClassSum> classSums() {
 
 ChartDescription specialSumTrend() {
     ChartDescription c =
-        trendChart(19, "特殊和值走势", "特殊和值走势图", "SpecSumTrend", 73, "11,31:32,42:43,62:63,73");
+        fixedTrendChart(19, "特殊和值走势", "特殊和值走势图", "SpecSumTrend", 73, "11,31:32,42:43,62:63,73");
     c.captions = chartLabels("19=奇    码    和:35=偶 码 和:50=大    码    和:66=小 码 和");
     c.captionOffset = 4;
     for (const ClassSum& s : classSums()) {
@@ -92,7 +92,7 @@ std::string numberedValues(CategoryId id) {
 // A-D is the code value in quarters (A 000-249 ... D 750-999), 连号 counts 0
 // and 9 as neighbours, and a code 隔号 when two of its digits differ by 2.
 ChartDescription typeTrend() {
-    ChartDescription c = trendChart(20, "类型走势", "类型走势图", "", 41, "11,20:21,26:27,30:31,32:33,39:40,41");
+    ChartDescription c = fixedTrendChart(20, "类型走势", "类型走势图", "", 41, "11,20:21,26:27,30:31,32:33,39:40,41");
     c.captions = chartLabels("13=号 码 分 布:21=升降组合:26=号码区段:30=组三:34=连    号:39=隔号");
     c.captionOffset = 4;
     c.labels = chartLabels("26=A:27=B:28=C:29=D:30=是:31=否:39=是:40=否");
