@@ -74,6 +74,11 @@ QWidget* TKjDataStatForm::rangeBar() {
     cbxLower_->setObjectName(QStringLiteral("cbxLower"));
     cbxUpper_ = new QComboBox(bar);
     cbxUpper_->setObjectName(QStringLiteral("cbxUpper"));
+    // Wide enough for a whole issue at the window's smallest size.
+    for (QComboBox* box : {cbxLower_, cbxUpper_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(11);
+    }
     auto* refreshButton = textButton("btnRefresh", "刷新", bar);
     refreshButton->setDefault(true);
     auto* printButton = textButton("btnPrint", "打印", bar);
