@@ -4,12 +4,14 @@
 // the configuration (the file dialogs remember their type there), the
 // program folder (help pages), the user folder (imports start there), and
 // the draw database with the progress window (the media table) and the
-// trend chart view, which a dialog opened without them does without.
+// trend chart view and the filter assistants, which a dialog opened without
+// them does without.
 
 #include <filesystem>
 #include <functional>
 
 #include "app/dialogs.h"
+#include "app/filter_dialogs/filter_assistants.h"
 #include "app/progress.h"
 #include "base/ext_ini_file.h"
 #include "core/number/indicator_context.h"
@@ -31,6 +33,7 @@ struct FilterDialogContext {
     // Opens the trend chart view on a chart; the chart buttons stay disabled without it.
     std::function<void(int chartId)> openChart = {};
     std::function<void(int)> openStatPage = {};  // opens the statistics window on a page kind
+    FilterAssistants assistants = {};
 };
 
 }  // namespace cf::app
