@@ -70,8 +70,8 @@ int RangeDrawValue::operator()(const WalkStep& step) {
     return number::indicatorValue(*id_, step.draw->result, reference);
 }
 
-std::string trendLabel(std::string_view issue) {
-    return issue.size() > 2 ? std::string(issue.substr(2, 8)) : std::string();
+std::string trendLabel(std::string_view issue, std::size_t length) {
+    return issue.size() > 2 ? std::string(issue.substr(2, length)) : std::string();
 }
 
 }  // namespace cf::analysis

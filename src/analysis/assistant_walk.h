@@ -67,7 +67,10 @@ private:
     RunningMissTotal misses_;
 };
 
-// The trend point label: characters 3 to 10 of the issue.
-std::string trendLabel(std::string_view issue);
+// The trend point label: characters 3 to 10 of the issue (3 to 7 in the
+// media assistant and the miss statistics).
+inline constexpr std::size_t kTrendLabelLength = 8;
+inline constexpr std::size_t kShortTrendLabelLength = 5;
+std::string trendLabel(std::string_view issue, std::size_t length = kTrendLabelLength);
 
 }  // namespace cf::analysis

@@ -1,7 +1,6 @@
 #include "ui/code_stat_set_dialog.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,7 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "ui/chart_paint_tools.h"
+#include "ui/colour_panel.h"
 #include "ui/named_button.h"
 
 namespace cf::ui {
@@ -18,16 +17,6 @@ namespace cf::ui {
 namespace {
 
 constexpr int kMaxDraws = 10000;
-
-analysis::ChartColour chartColour(const QColor& c) {
-    return static_cast<analysis::ChartColour>(c.red()) | static_cast<analysis::ChartColour>(c.green()) << 8 |
-           static_cast<analysis::ChartColour>(c.blue()) << 16;
-}
-
-void showColour(QPushButton* panel, analysis::ChartColour colour) {
-    panel->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid gray; }")
-                             .arg(chart_paint::colour(colour).name()));
-}
 
 }  // namespace
 
@@ -43,8 +32,8 @@ TfrmCodeStatSet::TfrmCodeStatSet(base::TExtIniFile& config, app::Dialogs& dialog
     for (int i = 0; i < app::kChartGroupColours; ++i) {
         const QByteArray name = "pnlGpColor" + QByteArray::number(i + 1);
         groupGrid->addWidget(new QLabel(QStringLiteral("第%1组：").arg(i + 1), groups), i / 5, (i % 5) * 2);
-        groupGrid->addWidget(colourPanel(name.constData(), settings_.groups[static_cast<std::size_t>(i)]), i / 5,
-                             (i % 5) * 2 + 1);
+        auto& colour = settings_.groups[static_cast<std::size_t>(i)];
+        groupGrid->addWidget(colourPanel(name.constData(), colour, this), i / 5, (i % 5) * 2 + 1);
     }
     layout->addWidget(groups);
 
@@ -61,7 +50,7 @@ TfrmCodeStatSet::TfrmCodeStatSet(base::TExtIniFile& config, app::Dialogs& dialog
     const char* names[] = {"pnlSelLineColor", "pnlSplitLineColor", "pnlLinkLineColor"};
     for (int i = 0; i < 3; ++i) {
         other->addWidget(new QLabel(QString::fromUtf8(lines[i].first), this), i + 1, 0);
-        other->addWidget(colourPanel(names[i], *lines[i].second), i + 1, 1);
+        other->addWidget(colourPanel(names[i], *lines[i].second, this), i + 1, 1);
     }
     chkLinkLine_ = new QCheckBox(QStringLiteral("是否显示号码连线"), this);
     chkLinkLine_->setObjectName("chkShowLinkLine");
@@ -79,24 +68,6 @@ TfrmCodeStatSet::TfrmCodeStatSet(base::TExtIniFile& config, app::Dialogs& dialog
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
-}
-
-QPushButton* TfrmCodeStatSet::colourPanel(const char* name, analysis::ChartColour& colour) {
-    auto* panel = new QPushButton(this);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setFixedSize(48, 22);
-    panel->setAutoDefault(false);
-    showColour(panel, colour);
-    connect(panel, &QPushButton::clicked, this, [this, panel, target = &colour] { chooseColour(panel, *target); });
-    return panel;
-}
-
-void TfrmCodeStatSet::chooseColour(QPushButton* panel, analysis::ChartColour& colour) {
-    QColorDialog dialog(chart_paint::colour(colour), this);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (dialog.exec() != QDialog::Accepted) return;
-    colour = chartColour(dialog.currentColor());
-    showColour(panel, colour);
 }
 
 app::ChartSettings TfrmCodeStatSet::settings() const {

@@ -29,9 +29,6 @@ protected:
     void accept() override;
 
 private:
-    QPushButton* colourPanel(const char* name, analysis::ChartColour& colour);
-    void chooseColour(QPushButton* panel, analysis::ChartColour& colour);
-
     base::TExtIniFile& config_;
     app::Dialogs& dialogs_;
     app::ChartSettings settings_;

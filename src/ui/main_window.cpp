@@ -147,15 +147,7 @@ void MainWindow::listCommand(const std::function<bool()>& work) {
 void MainWindow::editRow(app::FilterRow& row) {
     std::string settings = session_.rowSettings(row);
     if (hasFilterDialog(row.name)) {
-        const app::FilterDialogContext context{session_.indicators(),
-                                               dialogs_,
-                                               session_.config(),
-                                               session_.programFolder(),
-                                               session_.programSettings().userFolder,
-                                               db_,
-                                               &session_.progress(),
-                                               [this](int chart) { openChart(chart); },
-                                               [this](int kind) { openStatPages(kind); }};
+        const app::FilterDialogContext context = filterDialogContext();
         if (EditSettings(row.name, settings, context, this)) session_.setRowSettings(row, settings);
         return;
     }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/dialogs.h"
+#include "app/filter_dialogs/filter_dialog_context.h"
 #include "app/main_session.h"
 #include "app/validation_lines.h"
 
@@ -85,6 +86,9 @@ private:
     // Runs a command that may change the bet set, then redraws the list.
     void listCommand(const std::function<bool()>& work);
     void editRow(app::FilterRow& row);
+    // What the editing dialogs and the filter assistants read of the session.
+    app::FilterDialogContext filterDialogContext();
+    void openFilterAssistant();
     void openCalculator();
     void openHelp();
     void openSettings();

@@ -190,7 +190,7 @@ void MainWindow::buildMenus() {
     addCommand(query, QStringLiteral("中奖查询"), QKeySequence(Qt::Key_F3), [this] { openShotQuery(); });
     addCommand(query, QStringLiteral("查询统计"), {}, [this] { openQueryStats(); });
     addCommand(query, QStringLiteral("图形走势"), {}, [this] { openChart(kCommonTrendChart); });
-    addInert(query, QStringLiteral("过滤助手"));
+    addCommand(query, QStringLiteral("过滤助手"), {}, [this] { openFilterAssistant(); });
     addCommand(query, QStringLiteral("图表统计"), {}, [this] { openStatPages(0); });
 
     auto* system = bar->addMenu(QStringLiteral("系统(&S)"));

@@ -21,7 +21,8 @@ std::optional<AssistantAnswer> parseAssistantAnswer(std::string_view answer) {
     if (tilde == std::string_view::npos) return std::nullopt;
     const std::size_t colon = answer.rfind(':', tilde);
     if (colon == std::string_view::npos) return std::nullopt;
-    return AssistantAnswer{std::string(answer.substr(0, colon)), std::string(answer.substr(colon + 1, tilde - colon - 1)),
+    return AssistantAnswer{std::string(answer.substr(0, colon)),
+                           std::string(answer.substr(colon + 1, tilde - colon - 1)),
                            std::string(answer.substr(tilde + 1))};
 }
 
