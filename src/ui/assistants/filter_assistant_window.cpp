@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextBrowser>
@@ -54,12 +54,18 @@ TfrmFltAssistant::TfrmFltAssistant(const app::FilterDialogContext& context, QWid
     resize(980, 640);
     buildControls();
     chart_->applySettings(settings_);
-    const std::pair<Qt::Key, void (TfrmFltAssistant::*)()> keys[] = {{Qt::Key_F12, &TfrmFltAssistant::narrow},
-                                                                     {Qt::Key_F11, &TfrmFltAssistant::widen},
-                                                                     {Qt::Key_F9, &TfrmFltAssistant::shiftNewer},
-                                                                     {Qt::Key_F10, &TfrmFltAssistant::shiftOlder}};
-    for (const auto& [key, action] : keys)
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, action);
+}
+
+// The range keys reach the window from any control that leaves them unused.
+void TfrmFltAssistant::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_F12: narrow(); break;
+    case Qt::Key_F11: widen(); break;
+    case Qt::Key_F9: shiftNewer(); break;
+    case Qt::Key_F10: shiftOlder(); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
 }
 
 void TfrmFltAssistant::buildControls() {

@@ -54,6 +54,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     virtual void ShowTitle(const std::string& filterName, const std::string& item, const std::string& message);
     virtual void DrawTrend();
