@@ -42,7 +42,8 @@ void BM_RangeAssistant(benchmark::State& state) {
     const auto range = data.range(10000);
     std::size_t points = 0;
     for (auto _ : state) {
-        const auto walked = analysis::walkRange(data.history, range, true, analysis::RangeDrawValue(data.history, item));
+        const analysis::RangeDrawValue value(data.history, item);
+        const auto walked = analysis::walkRange(data.history, range, true, value);
         points = walked.size();
         benchmark::DoNotOptimize(walked.data());
     }

@@ -194,7 +194,8 @@ int ToleranceDrawValue::operator()(const WalkStep& step) {
     if (!prepare(settings, step)) return 0;
     if (!kept) return failuresOf(step.draw->result);
     std::array<int, number::kCodeCount> failures{};
-    for (int n = 0; n < number::kCodeCount; ++n) failures[static_cast<std::size_t>(n)] = failuresOf(number::codeText(n));
+    for (int n = 0; n < number::kCodeCount; ++n)
+        failures[static_cast<std::size_t>(n)] = failuresOf(number::codeText(n));
     return failuresByText_.emplace(std::move(settings), failures).first->second[static_cast<std::size_t>(code)];
 }
 
@@ -204,7 +205,8 @@ bool ToleranceDrawValue::prepare(const std::string& settings, const WalkStep& st
     context_.referenceResult = step.p;
     const filters::FilterContext filterContext{context_, programFolder_};
     if (!factory_.PrepareAll(filterContext, ask_)) return false;
-    for (const auto& filter : factory_.filters()) filter->Prepared = false;  // the raw count, not the tolerance's verdict
+    // The raw count, not the tolerance's verdict.
+    for (const auto& filter : factory_.filters()) filter->Prepared = false;
     return true;
 }
 

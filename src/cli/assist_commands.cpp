@@ -77,8 +77,8 @@ std::string selectedIssue(std::span<const number::Draw> history) {
 int positionOf(const std::vector<std::string>& issues, const std::string& issue, const char* option) {
     const auto it = std::find(issues.begin(), issues.end(), issue);
     if (it == issues.end())
-        throw CliError(std::string(option) + ": \"" + issue + "\" is not in the issue list (the issues of the history " +
-                       "up to " + (issues.empty() ? std::string("-") : issues.front()) + ")");
+        throw CliError(std::string(option) + ": \"" + issue + "\" is not in the issue list (the issues of the " +
+                       "history up to " + (issues.empty() ? std::string("-") : issues.front()) + ")");
     return static_cast<int>(it - issues.begin());
 }
 
@@ -93,7 +93,7 @@ AssistScope scopeOf(ProgramData& program, const RangeOptions& o) {
     return {history, std::move(range), program.contextFor(selected)};
 }
 
-void printStats(const std::vector<analysis::AssistantPoint>& points, std::ostream& out) {
+void printWalk(const std::vector<analysis::AssistantPoint>& points, std::ostream& out) {
     // The window's statistics texts start empty: so does the average of an empty range.
     const auto stats = analysis::assistantStats(points, "");
     for (const auto& point : points) out << point.issue << '\t' << point.result << '\t' << point.value << '\n';
@@ -114,7 +114,7 @@ void runRange(const CLI::App& cmd, const RangeCommand& o, CliIo& io) {
     ProgramData program(cmd);
     const auto scope = scopeOf(program, o.range);
     // The trend view: the first draw's q is "000" too when nothing was drawn before.
-    printStats(analysis::walkRange(scope.history, scope.range, true, analysis::RangeDrawValue(scope.history, o.item)),
+    printWalk(analysis::walkRange(scope.history, scope.range, true, analysis::RangeDrawValue(scope.history, o.item)),
                io.out);
 }
 
@@ -148,7 +148,7 @@ void runTolerance(const CLI::App& cmd, const std::string& option, const RangeOpt
     filters::TFilterFactory3D factory(program.folder().root());
     const analysis::ToleranceDrawValue value(factory, filter.name, std::move(names), scope.context,
                                              program.folder().root(), refuse);
-    printStats(analysis::walkRange(scope.history, scope.range, true, value), io.out);
+    printWalk(analysis::walkRange(scope.history, scope.range, true, value), io.out);
 }
 
 // A table row: issue, result, miss, and the next record's result, 和数值 and 跨度值.
@@ -171,7 +171,8 @@ void runMiss(const CLI::App& cmd, const std::string& option, const RangeOptions&
     filters::TFilterFactory3D factory(root);
     if (auto built = analysis::buildMissFilter(factory, filter.name, filter.settings, scope.context, root); !built)
         throw CliError(built.message(), 1);
-    const auto stats = analysis::historyMissStats(factory, {scope.context, scope.range, root}, analysis::MissView::Table);
+    const analysis::MissInput input{scope.context, scope.range, root};
+    const auto stats = analysis::historyMissStats(factory, input, analysis::MissView::Table);
     for (const auto& run : stats.runs) {
         const auto cells = missRowCells(scope.history, run);
         for (std::size_t i = 0; i < cells.size(); ++i) io.out << (i ? "\t" : "") << cells[i];

@@ -29,7 +29,8 @@ protected:
     void importHistory() {
         const char* results[] = {"123", "135", "246", "019", "555", "780", "312", "468"};
         std::string records;
-        for (int i = 0; i < 8; ++i) records += "25010100" + std::to_string(i + 1) + "  " + results[i] + "  2025-01-01\r\n";
+        for (int i = 0; i < 8; ++i)
+            records += "25010100" + std::to_string(i + 1) + "  " + results[i] + "  2025-01-01\r\n";
         importDraws(records);
     }
 
@@ -138,7 +139,8 @@ TEST_F(AssistCli, RefusalsAndUsageErrors) {
 }
 
 TEST_F(AssistCli, EmptyHistoryIsExplained) {
-    for (const Lines& args : {Lines{"assist", "range", "和数值"}, Lines{"assist", "tolerance", "--filter", "个数过滤=D|奇数个数:0"},
+    for (const Lines& args : {Lines{"assist", "range", "和数值"},
+                              Lines{"assist", "tolerance", "--filter", "个数过滤=D|奇数个数:0"},
                               Lines{"assist", "miss", "--filter", "个数过滤=D|奇数个数:2"}}) {
         const auto result = run(args);
         EXPECT_EQ(result.status, 1) << args[1];
