@@ -1,5 +1,6 @@
 #include "analysis/assistant_tolerance.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
@@ -82,24 +83,46 @@ std::string maskedSum(std::string_view name, const PreviousDraws& d) {
     return text(number::maskSum(d.p, split(name, ':').first));
 }
 
+// What, besides their text, the kind's built lines judge a code by.
+enum class Judged {
+    ByContext,  // the draws before the selected issue or the reference result
+    ByItem,     // the item's values of the code: the text alone when the item reads no context
+    ByText,     // the text alone
+};
+
 struct Kind {
     std::string_view name;
     LineValue value;
     char separator;  // between the condition name and its values
+    Judged judged;
 };
 
 constexpr Kind kKinds[] = {
-    {"单值排除", singleValue, ':'}, {"振幅过滤", swing, ':'},       {"特征过滤", feature, ':'},
-    {"个数过滤", count, ':'},       {"奇偶过滤", parity, ':'},      {"大小过滤", size, ':'},
-    {"012路过滤", route, ':'},      {"遗漏总值", missTotal, ':'},   {"余数过滤", remainder, ':'},
-    {"邻期组合", adjacent, ':'},    {"3D变换", transform, ':'},     {"差值组合", difference, '='},
-    {"合值组合", maskedSum, '='},
+    {"单值排除", singleValue, ':', Judged::ByItem},    {"振幅过滤", swing, ':', Judged::ByContext},
+    {"特征过滤", feature, ':', Judged::ByContext},     {"个数过滤", count, ':', Judged::ByItem},
+    {"奇偶过滤", parity, ':', Judged::ByItem},         {"大小过滤", size, ':', Judged::ByItem},
+    {"012路过滤", route, ':', Judged::ByItem},         {"遗漏总值", missTotal, ':', Judged::ByContext},
+    {"余数过滤", remainder, ':', Judged::ByContext},   {"邻期组合", adjacent, ':', Judged::ByContext},
+    {"3D变换", transform, ':', Judged::ByText},        {"差值组合", difference, '=', Judged::ByText},
+    {"合值组合", maskedSum, '=', Judged::ByText},
 };
 
 const Kind* findKind(std::string_view filterName) {
     for (const Kind& kind : kKinds)
         if (kind.name == filterName) return &kind;
     return nullptr;
+}
+
+bool codeOnlyItem(std::string_view name) {
+    const auto id = number::findIndicator(name);
+    return id && number::isCodeOnly(*id);
+}
+
+// Whether the lines built for these names judge a code by their text alone.
+bool judgedByTextAlone(std::string_view filterName, const std::vector<std::string>& names) {
+    const Kind* kind = findKind(filterName);
+    if (!kind || kind->judged == Judged::ByContext) return false;
+    return kind->judged == Judged::ByText || std::all_of(names.begin(), names.end(), codeOnlyItem);
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -149,7 +172,8 @@ ToleranceDrawValue::ToleranceDrawValue(filters::TFilterFactory3D& factory, std::
       names_(std::move(names)),
       context_(context),
       programFolder_(std::move(programFolder)),
-      ask_(std::move(ask)) {
+      ask_(std::move(ask)),
+      byTextAlone_(judgedByTextAlone(filterName_, names_)) {
     factory_.ClearFilters();
     factory_.CreateFilter(filterName_);
 }
@@ -160,16 +184,35 @@ int ToleranceDrawValue::operator()(const WalkStep& step) {
     std::vector<std::string> lines;
     for (const std::string& name : names_)
         if (auto line = removalLine(filterName_, name, draws)) lines.push_back(std::move(*line));
-    factory_.SetFilterSettings(filterName_, joined(lines));
+    std::string settings = joined(lines);
+    const int code = number::codeNumber(step.draw->result);
+    const bool kept = byTextAlone_ && code >= 0;
+    // Preparing judges all 1000 codes: a text that comes again reads what it judged.
+    if (kept)
+        if (const auto known = failuresByText_.find(settings); known != failuresByText_.end())
+            return known->second[static_cast<std::size_t>(code)];
+    if (!prepare(settings, step)) return 0;
+    if (!kept) return failuresOf(step.draw->result);
+    std::array<int, number::kCodeCount> failures{};
+    for (int n = 0; n < number::kCodeCount; ++n)
+        failures[static_cast<std::size_t>(n)] = failuresOf(number::codeText(n));
+    return failuresByText_.emplace(std::move(settings), failures).first->second[static_cast<std::size_t>(code)];
+}
+
+bool ToleranceDrawValue::prepare(const std::string& settings, const WalkStep& step) {
+    factory_.SetFilterSettings(filterName_, settings);
     context_.selectedIssue = step.draw->issue;
     context_.referenceResult = step.p;
     const filters::FilterContext filterContext{context_, programFolder_};
-    if (!factory_.PrepareAll(filterContext, ask_)) return 0;
+    if (!factory_.PrepareAll(filterContext, ask_)) return false;
+    // The raw count, not the tolerance's verdict.
+    for (const auto& filter : factory_.filters()) filter->Prepared = false;
+    return true;
+}
+
+int ToleranceDrawValue::failuresOf(std::string_view code) const {
     int failures = 0;
-    for (const auto& filter : factory_.filters()) {
-        filter->Prepared = false;  // the raw count, not the tolerance's verdict
-        failures += filter->Check(step.draw->result);
-    }
+    for (const auto& filter : factory_.filters()) failures += filter->Check(code);
     return failures;
 }
 

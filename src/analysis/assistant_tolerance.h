@@ -3,15 +3,18 @@
 // conditions the draw fails when every condition is set to the previous
 // draw's value, i.e. on how many conditions the draw repeats the draw before.
 
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "analysis/assistant_walk.h"
 #include "core/filters/filter_factory.h"
+#include "core/number/code.h"
 #include "core/number/indicator_context.h"
 
 namespace cf::analysis {
@@ -43,7 +46,9 @@ std::optional<std::string> removalLine(std::string_view filterName, std::string_
                                        const PreviousDraws& draws);
 
 // DrawValue of the tolerance assistant: the built lines the draw fails, 0 when
-// they do not prepare (after `ask`). The factory is the assistant's own.
+// they do not prepare (after `ask`). The factory is the assistant's own. When
+// the lines judge a code by their text alone, the failures of every code are
+// kept per text, so a text that comes again is not prepared again.
 class ToleranceDrawValue {
 public:
     // `context`: the history and game, copied; its issue and reference are not read.
@@ -59,6 +64,12 @@ private:
     number::IndicatorContext context_;
     std::filesystem::path programFolder_;
     filters::InvalidFilterQuestion ask_;
+    bool byTextAlone_ = false;
+    std::unordered_map<std::string, std::array<int, number::kCodeCount>> failuresByText_;
+
+    // Sets the lines and prepares them for the draw; false when they do not prepare.
+    bool prepare(const std::string& settings, const WalkStep& step);
+    int failuresOf(std::string_view code) const;
 };
 
 }  // namespace cf::analysis

@@ -37,6 +37,9 @@ void registerChartCommands(CLI::App& app, CliIo& io);
 // Statistics pages: pages.
 void registerPagesCommands(CLI::App& app, CliIo& io);
 
+// Filter assistants: assist (range, tolerance, miss).
+void registerAssistCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -50,6 +53,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerStatsCommands(app, io);
     registerChartCommands(app, io);
     registerPagesCommands(app, io);
+    registerAssistCommands(app, io);
 }
 
 }  // namespace cf::cli
