@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,7 +70,8 @@ void TfrmCommFlt::buildRow(int row, QGridLayout* grid) {
     grid->addWidget(label, row, 2);
     grid->addWidget(max, row, 3);
     grid->addWidget(tolerance, row, 4);
-    rows_[static_cast<size_t>(row)] = {use, min, max, tolerance};
+    rows_[static_cast<size_t>(row)] = {use, min, max, tolerance, label};
+    label->installEventFilter(this);
     auto changed = [this, row] {
         if (refreshing_) return;
         storeRow(row);
@@ -79,6 +81,26 @@ void TfrmCommFlt::buildRow(int row, QGridLayout* grid) {
     connect(tolerance, &QCheckBox::toggled, this, changed);
     connect(min, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
     connect(max, qOverload<int>(&QComboBox::currentIndexChanged), this, changed);
+}
+
+void TfrmCommFlt::setAssistant(std::function<std::string(const std::string& item)> open) {
+    assistant_ = std::move(open);
+    for (const RowWidgets& w : rows_) w.label->setCursor(assistant_ ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+bool TfrmCommFlt::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int row = 0; row < app::kCommonRowCount; ++row)
+            if (rows_[static_cast<size_t>(row)].label == watched) askAssistant(row);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmCommFlt::askAssistant(int row) {
+    if (!assistant_) return;
+    const std::string answer = assistant_(std::string(app::commonRowSpecs()[static_cast<size_t>(row)].item));
+    model_.applyAssistantRanges(answer);
+    refresh();
 }
 
 void TfrmCommFlt::storeRow(int row) {

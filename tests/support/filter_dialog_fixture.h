@@ -43,8 +43,12 @@ struct FilterDialogFixture {
     filters::FilterContext run{indicators, dir.path()};
     std::unique_ptr<ui::TfrmFltBase> dialog;
 
-    // The dialog of the kind `name`, captioned with it and shown.
-    FilterDialogFixture(std::string_view name, const number::IndicatorContext& at) : kind(name), indicators(at) {
+    // The dialog of the kind `name`, captioned with it and shown, opened
+    // with the assistants given.
+    FilterDialogFixture(std::string_view name, const number::IndicatorContext& at,
+                        app::FilterAssistants assistants = {})
+        : kind(name), indicators(at) {
+        context.assistants = std::move(assistants);
         dialog = ui::createFilterDialog(kind, context, nullptr);
         if (!dialog) qFatal("no dialog for %s", kind.c_str());
         dialog->setWindowTitle(ui::qs(kind));

@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(f.get<QPushButton>("btnMissStat")->isVisible(), missStatistics);
         QCOMPARE(f.get<QPushButton>("btnErrAssistant")->isVisible(), toleranceAssistant);
         QCOMPARE(f.dialog->findChild<QPushButton*>("btnAll") != nullptr, allButton);
-        QVERIFY2(!f.get<QPushButton>("btnMissStat")->isEnabled(), "its window comes later");
+        QVERIFY2(!f.get<QPushButton>("btnMissStat")->isEnabled(), "opened without the assistant");
         for (const char* later : {"btnAssistant", "btnChart", "btnHisStat"})
             if (auto* button = f.dialog->findChild<QPushButton*>(later)) QVERIFY2(!button->isEnabled(), later);
         QCOMPARE(f.get<QLabel>("lblNote")->isVisible(), name == "邻期组合");

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(f.get<QPushButton>("btnMissStat")->isVisible());
         QVERIFY(!f.get<QPushButton>("btnErrAssistant")->isVisible());
         QCOMPARE(f.get<QLabel>("lblNote")->text(), QStringLiteral("注：不符合以上条件的投注将被滤除"));
-        QVERIFY2(!f.get<QPushButton>("btnStat")->isEnabled(), "the media assistant comes later");
+        QVERIFY2(!f.get<QPushButton>("btnStat")->isEnabled(), "opened without the media assistant");
         QCOMPARE(f.count(), QStringLiteral("0/0"));
         for (int n = 0; n <= 3; ++n) {
             QCOMPARE(f.rowTexts(n), (QStringList{"-", "0", "0", "0", "0"}));

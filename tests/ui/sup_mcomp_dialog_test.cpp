@@ -67,7 +67,7 @@ private slots:
         QVERIFY(f.get<QCheckBox>("chkCanSupErr")->isEnabled());
         QVERIFY(f.get<QPushButton>("btnMissStat")->isVisible());
         QVERIFY(!f.get<QPushButton>("btnErrAssistant")->isVisible());
-        QVERIFY2(!f.get<QPushButton>("btnAssistant")->isEnabled(), "the media assistant comes later");
+        QVERIFY2(!f.get<QPushButton>("btnAssistant")->isEnabled(), "opened without the media assistant");
         QCOMPARE(f.get<QLabel>("lblNote")->text(), QStringLiteral("注：不符合以上条件的投注将被滤除"));
         QCOMPARE(f.names("cbxMin"), (QStringList{"-3", "-2", "-1", "0", "1", "2", "3"}));
         QStringList chosen;

@@ -11,6 +11,20 @@
 
 namespace cf::ui {
 
+namespace {
+
+constexpr std::string_view kNoConditions = "过滤条件不能为空，请先设置过滤条件！";
+constexpr std::string_view kAddConditions = "请添加过滤条件!";
+
+// The settings text without its first line when that is the "E|" line.
+std::string withoutOwnTolerance(std::string settings) {
+    if (!settings.starts_with("E|")) return settings;
+    const size_t end = settings.find('\n');
+    return end == std::string::npos ? std::string() : settings.substr(end + 1);
+}
+
+}  // namespace
+
 TFltSupForm::TFltSupForm(const app::FilterDialogContext& context, int helpContext, QWidget* parent)
     : TFltBaseSupForm(context, helpContext, parent) {
     auto* row = new QHBoxLayout;
@@ -33,12 +47,16 @@ QWidget* TFltSupForm::createButtonColumn() {
     btnReplace_ = namedButton("btnReplace", QStringLiteral("替换 >= "), box);
     auto* remove = namedButton("btnDelete", QStringLiteral("删除 <="), box);
     auto* clear = namedButton("btnClear", QStringLiteral("全删 <<"), box);
-    btnMissStat_ = addLaterButton("btnMissStat", QStringLiteral("遗漏统计"), box);
-    btnToleranceAssistant_ = addLaterButton("btnErrAssistant", QStringLiteral("容错助手"), box);
+    btnMissStat_ = namedButton("btnMissStat", QStringLiteral("遗漏统计"), box);
+    btnMissStat_->setEnabled(static_cast<bool>(context().assistants.missStat));
+    btnToleranceAssistant_ = namedButton("btnErrAssistant", QStringLiteral("容错助手"), box);
+    btnToleranceAssistant_->setEnabled(static_cast<bool>(context().assistants.tolerance));
     connect(add, &QPushButton::clicked, this, &TFltSupForm::addLine);
     connect(btnReplace_, &QPushButton::clicked, this, &TFltSupForm::replaceLine);
     connect(remove, &QPushButton::clicked, this, &TFltSupForm::deleteLines);
     connect(clear, &QPushButton::clicked, this, &TFltSupForm::clearLines);
+    connect(btnMissStat_, &QPushButton::clicked, this, &TFltSupForm::openMissStatistics);
+    connect(btnToleranceAssistant_, &QPushButton::clicked, this, &TFltSupForm::openToleranceAssistant);
     buttonColumn_->addStretch();
     for (QPushButton* b : {add, btnReplace_, remove, clear}) buttonColumn_->addWidget(b);
     buttonColumn_->addSpacing(12);
@@ -117,6 +135,29 @@ QPushButton* TFltSupForm::addLaterButton(const char* name, const QString& text, 
     QPushButton* button = namedButton(name, text, parent);
     button->setEnabled(false);
     return button;
+}
+
+void TFltSupForm::openMissStatistics() {
+    const std::string settings = GetSettingsText();
+    if (settings.empty()) {
+        context().dialogs.information(kNoConditions);
+        return;
+    }
+    if (const auto& missStat = context().assistants.missStat) missStat(utf8(windowTitle()), settings);
+}
+
+// The assistant judges the conditions alone; the range it answers becomes
+// the dialog's own tolerance.
+void TFltSupForm::openToleranceAssistant() {
+    const auto& tolerance = context().assistants.tolerance;
+    if (!tolerance) return;
+    if (ConditionList.lines().empty()) {
+        context().dialogs.information(kAddConditions);
+        return;
+    }
+    const auto answer = app::parseAssistantAnswer(tolerance(utf8(windowTitle()), withoutOwnTolerance(GetSettingsText())));
+    if (const auto bounds = answer ? app::answerBounds(*answer) : std::nullopt)
+        showOwnTolerance(bounds->first, bounds->second);
 }
 
 void TFltSupForm::SetConditionLines(const std::vector<std::string>& lines) {

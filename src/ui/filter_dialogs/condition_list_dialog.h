@@ -43,7 +43,7 @@ protected:
     // Lines read from a file go after the listed ones; the last is selected.
     void appendLines(const std::vector<std::string>& lines);
     // "遗漏统计" is shown unless the kind hides it; "容错助手" hidden unless
-    // shown. Both open windows that are not available yet.
+    // shown. Each is enabled only when the context has its assistant.
     void setAssistantButtons(bool missStatistics, bool toleranceAssistant);
     // A button of the list column, under "全删 <<".
     QPushButton* addColumnButton(const char* name, const QString& text);
@@ -59,6 +59,8 @@ private:
     void replaceLine();
     void deleteLines();
     void clearLines();
+    void openMissStatistics();
+    void openToleranceAssistant();
     void selectionChanged();
     void refreshList();
     // "替换 >= " and the position label follow the current line.

@@ -65,6 +65,19 @@ void KeyValueDialog::refillValues() {
     values_->setValues(valuesOf_(key));
 }
 
+void KeyValueDialog::addRangeAssistant(ItemOf itemOf, AnswerUse use, std::string note) {
+    auto question = [this, itemOf = std::move(itemOf), note = std::move(note)]() -> std::optional<RangeQuestion> {
+        const auto key = keyParts();
+        if (!key) return std::nullopt;
+        return RangeQuestion{itemOf(*key), note};
+    };
+    controls()->addWidget(rangeAssistantButton(*this, context(), std::move(question), std::move(use), this));
+}
+
+void KeyValueDialog::tickAnswer(const app::AssistantAnswer& answer) {
+    if (app::answerBounds(answer)) values_->tickRange(answer.minimum, answer.maximum);
+}
+
 std::optional<filters::BodyFields> KeyValueDialog::conditionFields() {
     auto fields = keyParts();
     if (fields) fields->push_back(values_->text());

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/keep_remove_dialog.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 
@@ -58,6 +59,16 @@ protected:
     TfraValSel* addValues(const QString& title, TfraValSel::Mode mode, int columns, ValuesOf valuesOf);
     // Refills the frame from the parts (all unticked).
     void refillValues();
+    // "过滤助手" under the controls, asking the range assistant about the item
+    // `itemOf` makes of the key parts; `use` takes the answer.
+    using ItemOf = std::function<std::string(const std::vector<std::string>& key)>;
+    void addRangeAssistant(ItemOf itemOf, AnswerUse use, std::string note = {});
+    // Ticks exactly the values from the answer's minimum to its maximum when
+    // both are numbers.
+    void tickAnswer(const app::AssistantAnswer& answer);
+    AnswerUse ticksAnswer() {
+        return [this](const app::AssistantAnswer& answer) { tickAnswer(answer); };
+    }
     // The parts as they stand; nothing when one describes no key.
     std::optional<std::vector<std::string>> keyParts() const;
     TfraValSel* values() const { return values_; }

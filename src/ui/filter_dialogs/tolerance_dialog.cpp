@@ -75,6 +75,11 @@ void TFltBaseSupForm::setOwnToleranceVisible(bool visible) {
     refreshTolerance();
 }
 
+void TFltBaseSupForm::showOwnTolerance(int min, int max) {
+    own_.show({true, min, max});
+    refreshTolerance();
+}
+
 void TFltBaseSupForm::setSuperToleranceVisible(bool visible) {
     super_.box->setVisible(visible);
     refreshTolerance();

@@ -30,6 +30,8 @@ protected:
     // A hidden own tolerance writes no "E|" line, whatever a loaded text ticked.
     void setOwnToleranceVisible(bool visible);
     void setSuperToleranceVisible(bool visible);
+    // Ticks the own tolerance with the range given.
+    void showOwnTolerance(int min, int max);
 
 private:
     // A tick box and its min and max fields.

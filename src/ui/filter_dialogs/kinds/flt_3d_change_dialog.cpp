@@ -25,7 +25,7 @@ TfrmFlt3DChange::TfrmFlt3DChange(const app::FilterDialogContext& context, QWidge
         return key[1] == "2D" ? app::numberTexts(0, 99, 2) : app::numberTexts(0, 9);
     });
     connect(type, &RadioChoiceGroup::changed, this, &TfrmFlt3DChange::refillValues);
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    addRangeAssistant([](const std::vector<std::string>& key) { return key[0] + "|" + key[1]; }, ticksAnswer());
     addAllButton([this] { return app::changeAllLines(this->context().indicators); });
     setAssistantButtons(true, true);
 }

@@ -30,7 +30,7 @@ TfrmFltInherit::TfrmFltInherit(const app::FilterDialogContext& context, QWidget*
     addValues(QStringLiteral("[遗传个数]"), TfraValSel::Mode::List, 4, [](const std::vector<std::string>&) {
         return app::positionCounts();
     })->setButtonsVisible(false);
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    addRangeAssistant([](const std::vector<std::string>& key) { return key[1]; }, ticksAnswer());
     connect(cbxIssue_, &QComboBox::currentIndexChanged, this,
             [this] { code_->setText(chosenResult(cbxIssue_)); });
     code_->setText(chosenResult(cbxIssue_));

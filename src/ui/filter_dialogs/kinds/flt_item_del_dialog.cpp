@@ -8,6 +8,7 @@
 #include "app/filter_dialogs/value_all_lines.h"
 #include "core/number/indicator.h"
 #include "core/number/value_list.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/code_boxes.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
@@ -32,7 +33,9 @@ TfrmFltItemDel::TfrmFltItemDel(const app::FilterDialogContext& context, QWidget*
     for (std::string_view item : app::itemDelItems()) cbxItem_->addItem(qs(item));
     cbxVal_ = addLabelledCombo(editorLayout(), "cbxVal", QStringLiteral("过滤数值："), this);
     editorLayout()->addStretch(1);
-    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    // The answer is not used.
+    editorLayout()->addWidget(rangeAssistantButton(
+        *this, context, [this] { return std::optional<RangeQuestion>({utf8(cbxItem_->currentText()), {}}); }, {}, this));
 
     connect(cbxIssue_, &QComboBox::currentIndexChanged, this, &TfrmFltItemDel::issueChosen);
     connect(codes_, &CodeBoxes::changed, this, &TfrmFltItemDel::showCodeValue);

@@ -23,7 +23,7 @@ TfrmFltMissSum::TfrmFltMissSum(const app::FilterDialogContext& context, QWidget*
     controls()->insertWidget(0, itemRow);
     addValues(QStringLiteral("[选择号码]"), TfraValSel::Mode::Range, 5,
               [](const std::vector<std::string>& key) { return number::IndicatorValueList(key[1]); });
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    addRangeAssistant([](const std::vector<std::string>& key) { return key[1] + ":" + key[0]; }, ticksAnswer());
     addAllButton([this] { return app::missSumAllLines(this->context().indicators); });
     setAssistantButtons(false, true);
 }

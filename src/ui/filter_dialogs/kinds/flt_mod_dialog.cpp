@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/value_all_lines.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
 #include "ui/qt_text.h"
@@ -25,7 +26,13 @@ TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
     remainders_->setListName(QStringLiteral("chkMod"));
     remainders_->setInvertVisible(false);
     editorLayout()->addWidget(remainders_, 1);
-    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    editorLayout()->addWidget(rangeAssistantButton(
+        *this, context,
+        [this] {
+            return std::optional<RangeQuestion>(
+                {utf8(cbxByDiv_->currentText()) + "/" + utf8(cbxDiv_->currentText()) + "余数", {}});
+        },
+        [this](const app::AssistantAnswer& answer) { tickRemainders(answer); }, this));
 
     connect(cbxByDiv_, &QComboBox::currentIndexChanged, this, &TfrmFltMod::rebuildRemainders);
     connect(cbxDiv_, &QComboBox::currentIndexChanged, this, &TfrmFltMod::rebuildRemainders);
@@ -35,6 +42,11 @@ TfrmFltMod::TfrmFltMod(const app::FilterDialogContext& context, QWidget* parent)
 }
 
 void TfrmFltMod::rebuildRemainders() { remainders_->setValues(app::remainderTexts(cbxDiv_->currentText().toInt())); }
+
+void TfrmFltMod::tickRemainders(const app::AssistantAnswer& answer) {
+    rebuildRemainders();
+    if (app::answerBounds(answer)) remainders_->tickRange(answer.minimum, answer.maximum);
+}
 
 // Item, divisor, remainders.
 std::optional<filters::BodyFields> TfrmFltMod::conditionFields() {

@@ -24,6 +24,8 @@ protected:
 private:
     // The remainders of the divisor, none ticked.
     void rebuildRemainders();
+    // The assistant's range of remainders, in a rebuilt list.
+    void tickRemainders(const app::AssistantAnswer& answer);
 
     QComboBox* cbxByDiv_ = nullptr;
     QComboBox* cbxDiv_ = nullptr;

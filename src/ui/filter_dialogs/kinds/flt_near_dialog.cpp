@@ -17,7 +17,7 @@ TfrmFltNear::TfrmFltNear(const app::FilterDialogContext& context, QWidget* paren
     addValues(QStringLiteral("②选择号码"), TfraValSel::Mode::Range, 5, [](const std::vector<std::string>& key) {
         return key[0] == app::kNearKinds[0] ? app::numberTexts(0, 18) : app::numberTexts(-9, 9);
     });
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    addRangeAssistant([](const std::vector<std::string>& key) { return key[0] + "|" + key[1]; }, ticksAnswer());
     addAllButton([this] { return app::nearAllLines(this->context().indicators); });
     setAssistantButtons(false, true);
 }

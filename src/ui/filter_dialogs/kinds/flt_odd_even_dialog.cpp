@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/pattern_all_lines.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -74,7 +75,11 @@ TfrmFltOddEven::TfrmFltOddEven(const app::FilterDialogContext& context, const Cl
     note->setObjectName(QStringLiteral("lblClassNote"));
     note->setVisible(!kind.note.isEmpty());
     editorLayout()->addWidget(note);
-    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    // The answer is not used.
+    editorLayout()->addWidget(rangeAssistantButton(
+        *this, context,
+        [this] { return std::optional<RangeQuestion>({utf8(cbxType_->currentText()), utf8(kind_.note)}); }, {},
+        this));
     editorLayout()->addStretch();
     addAllButton([this] { return app::ClassValueLines(kind_.filterName, kind_.items, this->context().indicators); });
     setAssistantButtons(true, true);

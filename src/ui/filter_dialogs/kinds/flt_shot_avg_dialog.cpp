@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/filter_dialogs/shot_avg_lines.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/kinds/media_file_import.h"
 #include "ui/filter_dialogs/kinds/media_selectors.h"
 #include "ui/qt_text.h"
@@ -57,9 +58,23 @@ QWidget* TfrmFltShotAvg::createRange() {
     layout->addWidget(new QLabel(QStringLiteral("≤以上媒体的平均命中范围≤"), row));
     layout->addWidget(edtMaxVal_);
     layout->addStretch();
-    // The media assistant is not available yet.
-    layout->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), row));
+    layout->addWidget(mediaAssistantButton(
+        *this, context(), [this] { return assistantQuestion(); },
+        [this](const app::AssistantAnswer& answer) {
+            edtMinVal_->setText(qs(answer.minimum));
+            edtMaxVal_->setText(qs(answer.maximum));
+        },
+        row));
     return row;
+}
+
+// The media texts, asked about under the caption.
+std::optional<MediaQuestion> TfrmFltShotAvg::assistantQuestion() const {
+    if (ConditionList.lines().empty()) {
+        context().dialogs.information(kNoMediaToCount);
+        return std::nullopt;
+    }
+    return MediaQuestion{ConditionList.lines(), utf8(windowTitle())};
 }
 
 std::vector<std::string> TfrmFltShotAvg::GetConditionLines() const {

@@ -3,6 +3,7 @@
 // range of their average hits ("0.35" to "0.85") sits under it and becomes
 // the first condition line: 0.35-0.85, 0123,456,789, 147 ...
 
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/condition_list_dialog.h"
 
 class QLineEdit;
@@ -26,6 +27,7 @@ public:
 private:
     QWidget* createRange();
     void importFile();
+    std::optional<MediaQuestion> assistantQuestion() const;
 
     MediaSelectors* media_ = nullptr;
     QLineEdit* edtMinVal_ = nullptr;

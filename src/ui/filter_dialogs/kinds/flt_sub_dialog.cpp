@@ -9,12 +9,16 @@
 
 #include "app/filter_dialogs/combination_all_lines.h"
 #include "app/filter_dialogs/number_texts.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/position_mask.h"
 #include "ui/filter_dialogs/val_sel_frame.h"
+#include "ui/qt_text.h"
 
 namespace cf::ui {
 
 namespace {
+
+constexpr std::string_view kNoPosition = "对不起，请至少选择一个号码位！";
 
 // -1 to -18, then 0 to 9.
 std::vector<std::string> differences() {
@@ -46,7 +50,8 @@ TfrmFltSub::TfrmFltSub(const app::FilterDialogContext& context, const MaskDialog
     editorLayout()->addWidget(positions_);
     if (kind_.directions) addDirections();
     addValues();
-    editorLayout()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    // The answer is not used.
+    editorLayout()->addWidget(rangeAssistantButton(*this, context, [this] { return assistantQuestion(); }, {}, this));
     addAllButton([this] { return kind_.allLines(this->context().indicators.referenceResult); });
     setAssistantButtons(true, true);
 }
@@ -71,10 +76,23 @@ void TfrmFltSub::addValues() {
     editorLayout()->addWidget(values_, 1);
 }
 
+std::string TfrmFltSub::directionAndMask() const {
+    const std::string direction = !kind_.directions ? "" : rdbLeftRight_->isChecked() ? "LR/" : "RL/";
+    return direction + positions_->mask();
+}
+
+// The caption and the direction and mask, once a position is ticked.
+std::optional<RangeQuestion> TfrmFltSub::assistantQuestion() const {
+    if (positions_->mask() == "nnn") {
+        context().dialogs.information(kNoPosition);
+        return std::nullopt;
+    }
+    return RangeQuestion{utf8(windowTitle()) + ":" + directionAndMask(), {}};
+}
+
 // The direction (when the kind has one) and mask, the word, the values.
 std::optional<filters::BodyFields> TfrmFltSub::conditionFields() {
-    const std::string direction = !kind_.directions ? "" : rdbLeftRight_->isChecked() ? "LR/" : "RL/";
-    return filters::BodyFields{direction + positions_->mask(), kind_.word, values_->text()};
+    return filters::BodyFields{directionAndMask(), kind_.word, values_->text()};
 }
 
 void TfrmFltSub::showConditionFields(const filters::BodyFields& fields) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/keep_remove_dialog.h"
 
 class QRadioButton;
@@ -44,6 +45,8 @@ protected:
 private:
     void addDirections();
     void addValues();
+    std::string directionAndMask() const;
+    std::optional<RangeQuestion> assistantQuestion() const;
 
     MaskDialogKind kind_;
     PositionMask* positions_ = nullptr;

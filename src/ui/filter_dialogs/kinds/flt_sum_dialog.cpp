@@ -25,7 +25,8 @@ TfrmFltSum::TfrmFltSum(const app::FilterDialogContext& context, QWidget* parent)
                         .valuesTitle = QStringLiteral("②选择号码"),
                         .valuesOf = [](const std::string& item) { return number::IndicatorValueList(item); },
                         .missStatistics = true,
-                        .toleranceAssistant = false},
+                        .toleranceAssistant = false,
+                        .answer = AnswerTaken::SelectsItemAndTicksValues},
                        parent) {}
 
 }  // namespace cf::ui

@@ -14,6 +14,7 @@
 #include "app/file_chooser.h"
 #include "app/filter_dialogs/media_import.h"
 #include "ui/chip_edit_dialog.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/qt_text.h"
 
@@ -131,13 +132,30 @@ TfrmFltSupFB::ItemTolerance TfrmFltSupFB::createItemTolerance(const char* kind, 
     return item;
 }
 
-// "统计": the media assistant per row, which is not available yet.
+// "统计": the media assistant on the count of one row.
 QWidget* TfrmFltSupFB::createStatisticsButton(QWidget* parent) {
-    QPushButton* button = addLaterButton("btnStat", QStringLiteral("统计"), parent);
+    QPushButton* button = namedButton("btnStat", QStringLiteral("统计"), parent);
+    button->setEnabled(static_cast<bool>(context().assistants.media));
     auto* menu = new QMenu(button);
-    for (int n : kRowOrder) menu->addAction(QStringLiteral("命中%1位媒体个数").arg(n));
+    for (int n : kRowOrder)
+        connect(menu->addAction(QStringLiteral("命中%1位媒体个数").arg(n)), &QAction::triggered, this,
+                [this, n] { countStatistics(n); });
     button->setMenu(menu);
     return button;
+}
+
+// The answer's range becomes the count range of row n.
+void TfrmFltSupFB::countStatistics(int n) {
+    if (lstMt_->count() == 0) {
+        context().dialogs.information(kNoMediaToCount);
+        return;
+    }
+    const auto answer = askMedia(*this, context(), {media(), "命中" + std::to_string(n) + "位"});
+    const auto bounds = answer ? app::answerBounds(*answer) : std::nullopt;
+    if (!bounds) return;
+    CountRow& row = rows_[static_cast<size_t>(n)];
+    row.fields[0]->setValue(bounds->first);
+    row.fields[1]->setValue(bounds->second);
 }
 
 // The item tolerance enables its fields and the item super tolerance,

@@ -41,6 +41,7 @@ private:
     QWidget* createCountRows();
     ItemTolerance createItemTolerance(const char* kind, const QString& label, QWidget* parent);
     QWidget* createStatisticsButton(QWidget* parent);
+    void countStatistics(int n);
     app::SupFBCondition condition() const;
     void showFields(const app::SupFBCondition& condition);
     void refreshItemTolerance();

@@ -12,11 +12,15 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/file_chooser.h"
 #include "app/filter_dialogs/media_import.h"
 #include "app/filter_dialogs/sup_fb_condition.h"
+#include "app/media_matches.h"
 #include "data/dm_3d.h"
 #include "ui/chip_media_dialog.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/dialog_controls.h"
 #include "ui/hour_glass.h"
 #include "ui/qt_text.h"
@@ -29,6 +33,7 @@ constexpr int kHelpContext = 483;
 constexpr std::string_view kKind = "超级对比";
 constexpr std::string_view kImportTypes = "媒体投注文件(*.mdc)|*.mdc";
 constexpr std::string_view kDifferences[] = {"-3", "-2", "-1", "0", "1", "2", "3"};
+constexpr std::string_view kNoMediaChosen = "对不起，请选择需要分析的媒体！";
 
 enum Column { NameColumn, MediaColumn };
 
@@ -126,8 +131,10 @@ QWidget* TfrmFltSupMComp::createConditionBox() {
     media(1, QStringLiteral("B："), cbxMTName2_, edtMedia2_);
     range(2, QStringLiteral("媒体A-B 命中个数差范围："), cbxMin_, cbxMax_);
     range(3, QStringLiteral("媒体A-B 命中个数差容错范围："), cbxErrMin_, cbxErrMax_);
-    // The media assistant is not available yet.
-    grid->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), box), 4, 1, Qt::AlignRight);
+    grid->addWidget(mediaAssistantButton(
+                        *this, context(), [this] { return assistantQuestion(); },
+                        [this](const app::AssistantAnswer& answer) { showAnswer(answer); }, box),
+                    4, 1, Qt::AlignRight);
     // Choosing a name shows that row's media beside it.
     for (auto [name, edit] : {std::pair{cbxMTName1_, edtMedia1_}, std::pair{cbxMTName2_, edtMedia2_}}) {
         connect(name, qOverload<int>(&QComboBox::activated), this, [this, edit = edit](int index) {
@@ -135,6 +142,33 @@ QWidget* TfrmFltSupMComp::createConditionBox() {
         });
     }
     return box;
+}
+
+// Media A "|" media B, asked once the stored hits of every media are brought
+// up to date.
+std::optional<MediaQuestion> TfrmFltSupMComp::assistantQuestion() const {
+    const std::string nameA = utf8(cbxMTName1_->currentText()), nameB = utf8(cbxMTName2_->currentText());
+    if (nameA.empty() || nameB.empty()) {
+        context().dialogs.information(kNoMediaChosen);
+        return std::nullopt;
+    }
+    if (context().database && context().progress) {
+        if (const base::Status updated = app::updateMediaMatches(*context().database, *context().progress); !updated) {
+            context().dialogs.error(updated.message());
+            return std::nullopt;
+        }
+    }
+    return MediaQuestion{{}, nameA + "|" + nameB};
+}
+
+// The difference range as answered; its band two entries wider on each side,
+// within the entries offered.
+void TfrmFltSupMComp::showAnswer(const app::AssistantAnswer& answer) {
+    selectText(cbxMin_, answer.minimum);
+    selectText(cbxMax_, answer.maximum);
+    if (cbxMin_->currentIndex() >= 0) cbxErrMin_->setCurrentIndex(std::max(cbxMin_->currentIndex() - 2, 0));
+    if (cbxMax_->currentIndex() >= 0)
+        cbxErrMax_->setCurrentIndex(std::min(cbxMax_->currentIndex() + 2, cbxErrMax_->count() - 1));
 }
 
 // The media table line first; nothing at all without media and conditions.

@@ -6,6 +6,7 @@
 // The media list travels in the settings text as its first condition line.
 
 #include "app/filter_dialogs/media_compare_condition.h"
+#include "ui/filter_dialogs/assistant_button.h"
 #include "ui/filter_dialogs/condition_list_dialog.h"
 
 class QComboBox;
@@ -39,6 +40,8 @@ private:
     void deleteMedia();
     void clearMedia();
     void importMedia();
+    std::optional<MediaQuestion> assistantQuestion() const;
+    void showAnswer(const app::AssistantAnswer& answer);
 
     QTreeWidget* lvwMTData_ = nullptr;
     QComboBox* cbxMTName1_ = nullptr;

@@ -15,7 +15,8 @@ TfrmFltSwing::TfrmFltSwing(const app::FilterDialogContext& context, QWidget* par
                         .valuesTitle = QStringLiteral("②选择号码"),
                         .valuesOf = [](const std::string& item) { return app::swingValues(item); },
                         .missStatistics = false,
-                        .toleranceAssistant = true},
+                        .toleranceAssistant = true,
+                        .answer = AnswerTaken::TicksValues},
                        parent) {
     addAllButton([this] { return app::swingAllLines(this->context().indicators); });
 }

@@ -23,7 +23,9 @@ TfrmFltTwoCode::TfrmFltTwoCode(const app::FilterDialogContext& context, QWidget*
                   {QStringLiteral("组选二码"), "3"}});
     addValues(QStringLiteral("②选择二码"), TfraValSel::Mode::Character, 10,
               [](const std::vector<std::string>& key) { return pairsOf(key[0]); });
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    // The answer is not used.
+    addRangeAssistant([this](const std::vector<std::string>& key) { return key[0] + ":" + values()->text(); }, {},
+                      "0表示不包含二码\r\n1表示包含二码");
     setAssistantButtons(true, false);
 }
 

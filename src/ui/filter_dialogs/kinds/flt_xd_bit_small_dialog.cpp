@@ -31,7 +31,7 @@ TfrmFltXDBitSmall::TfrmFltXDBitSmall(const app::FilterDialogContext& context, QW
     addComboPart("cbxBit", QStringLiteral("②号码位置"), positions());
     addValues(QStringLiteral("③选择号码"), TfraValSel::Mode::Range, 5,
               [](const std::vector<std::string>&) { return digits(); });
-    controls()->addWidget(addLaterButton("btnAssistant", QStringLiteral("过滤助手"), this));
+    addRangeAssistant([](const std::vector<std::string>& key) { return key[0]; }, ticksAnswer());
     controls()->addWidget(chartButton(context, 12, QStringLiteral("图形走势"), this));
     setAssistantButtons(true, false);
 }

@@ -12,6 +12,9 @@
 
 namespace cf::ui {
 
+// What "过滤助手" does with the range the user took.
+enum class AnswerTaken { Unused, TicksValues, SelectsItemAndTicksValues };
+
 struct ItemValuesLayout {
     std::string_view kind;
     int helpContext = 0;
@@ -25,12 +28,16 @@ struct ItemValuesLayout {
     std::function<std::vector<std::string>(const std::string& item)> valuesOf;
     bool missStatistics = true;
     bool toleranceAssistant = false;
+    AnswerTaken answer = AnswerTaken::Unused;
 };
 
 class ItemValuesDialog : public KeyValueDialog {
     Q_OBJECT
 protected:
     ItemValuesDialog(const app::FilterDialogContext& context, const ItemValuesLayout& layout, QWidget* parent);
+
+private:
+    AnswerUse answerUse(AnswerTaken taken, QComboBox* items);
 };
 
 }  // namespace cf::ui
