@@ -117,6 +117,8 @@ QGroupBox* MainWindow::buildFilterStep() {
     auto& panel = session_.panel();
     auto* tabs = new QTabWidget(filterStep_);
     common_ = new TfrmCommFlt(panel.common, tabs);
+    common_->setAssistant(
+        [this](const std::string& item) { return filterDialogContext().assistants.range("常用过滤", item, ""); });
     tabs->addTab(common_, QStringLiteral("常用过滤"));
     auto edit = [this](app::FilterRow& row) { editRow(row); };
     rowPages_ = {new FilterRowsPage(panel, panel.advancedTab(1, 15), 1, edit, tabs),

@@ -16,6 +16,7 @@
 #include <fstream>
 
 #include "support/fake_dialogs.h"
+#include "support/list_history.h"
 #include "support/main_window_program.h"
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
@@ -295,6 +296,33 @@ private slots:
         QVERIFY(action != nullptr && action->isEnabled());
         action->trigger();
         QCOMPARE(program.dialogs.shown.back().text, std::string("没有开奖数据，无法统计！"));
+    }
+
+    // A row label of the common filter frame asks the assistant for its
+    // item; "返回设置" selects the range in the row's boxes.
+    void commonFilterRowLabelTakesTheAssistantsRange() {
+        cf::test::TempDir home;
+        cf::base::ProgramFolder folder(home.path());
+        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
+        cf::test::FakeDialogs dialogs;
+        cf::test::FakeProgress progress;
+        cf::test::ListHistory history(tenDraws());
+        history.draws.pop_back();
+        cf::test::FixedClock clock;
+        cf::app::MainSession session({folder, config, dialogs, progress, history, clock}, "江西时时彩");
+        session.start();
+        cf::ui::MainWindow window("test", session, dialogs);
+        window.show();
+        cf::analysis::AssistantStats stats;
+        cf::test::onNextModal<TfrmFltAssistant>([&](TfrmFltAssistant& w) {
+            QCOMPARE(w.item(), std::string("跨度值"));
+            stats = w.stats();
+            cf::test::click(w, "btnReturn");
+        });
+        QTest::mouseClick(child<QLabel>(window, "lbl2"), Qt::LeftButton);
+        QVERIFY(!stats.minimum.empty());
+        QCOMPARE(child<QComboBox>(window, "cbbMin2")->currentText(), cf::ui::qs(stats.minimum));
+        QCOMPARE(child<QComboBox>(window, "cbbMax2")->currentText(), cf::ui::qs(stats.maximum));
     }
 };
 

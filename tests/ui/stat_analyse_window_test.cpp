@@ -21,6 +21,7 @@
 #include "app/chart_settings.h"
 #include "data/dm_3d.h"
 #include "support/fake_dialogs.h"
+#include "support/list_history.h"
 #include "support/main_window_program.h"
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
@@ -122,17 +123,11 @@ QRgb ballPixel(const QImage& image, ChartPanel& panel, int row, int column) {
 }
 
 // An in-memory history of `count` draws for the main window.
-class ListHistory : public cf::app::DrawHistoryView {
-public:
-    explicit ListHistory(int count) {
-        for (int i = 0; i < count; ++i) draws.push_back({issueOf(i), codeOf(i, 1), codeOf(i, 2), ""});
-    }
+cf::test::ListHistory listHistory(int count) {
     std::vector<cf::number::Draw> draws;
-    std::string latestResultBefore(std::string_view) const override { return draws.back().result; }
-    std::string latestIssue() const override { return draws.back().issue; }
-    std::span<const cf::number::Draw> history() const override { return draws; }
-    cf::base::Status reload() override { return cf::base::Status::success(); }
-};
+    for (int i = 0; i < count; ++i) draws.push_back({issueOf(i), codeOf(i, 1), codeOf(i, 2), ""});
+    return cf::test::ListHistory(std::move(draws));
+}
 
 }  // namespace
 
@@ -322,7 +317,7 @@ private slots:
         cf::base::TExtIniFile config(folder.path("sschmx.ini"));
         cf::test::FakeDialogs dialogs;
         cf::test::FakeProgress progress;
-        ListHistory history(50);
+        cf::test::ListHistory history = listHistory(50);
         cf::test::FixedClock clock;
         cf::app::MainSession session({folder, config, dialogs, progress, history, clock}, "江西时时彩");
         session.start();
