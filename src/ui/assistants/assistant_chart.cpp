@@ -18,14 +18,13 @@ namespace cf::ui {
 
 namespace {
 
-constexpr int kMaxAxisLabels = 16;
+constexpr int kMaxAxisLabels = 8;
 const QColor kBarColour(255, 128, 0);
 
 // Every step-th point is labelled so that the labels stay readable.
 QCategoryAxis* trendAxis(const std::vector<ChartPoint>& points) {
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setLabelsAngle(-60);
     const std::size_t step = std::max<std::size_t>(1, (points.size() + kMaxAxisLabels - 1) / kMaxAxisLabels);
     std::set<QString> used;
     for (std::size_t i = 0; i < points.size(); i += step)

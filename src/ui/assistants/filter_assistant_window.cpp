@@ -200,7 +200,7 @@ void TfrmFltAssistant::Setup(const std::string& filterName, const std::string& i
 }
 
 void TfrmFltAssistant::ShowTitle(const std::string& filterName, const std::string& item, const std::string& message) {
-    const QString title = qs(filterName + "（" + item + "）");
+    const QString title = qs(item.empty() ? filterName : filterName + "（" + item + "）");
     chart_->setTitle(title);
     lblFilter_->setText(title);
     lblMessage_->setText(qs(message));
@@ -349,6 +349,10 @@ void TfrmFltAssistant::onItemChosen() {
     chart_->setTitle(qs(filterName_ + " - " + item_));
     lblFilter_->setText(qs(filterName_ + "（" + item_ + "）"));
     Refresh();
+}
+
+void TfrmFltAssistant::hideStatistics() {
+    for (QLabel* label : {lblMin_, lblMax_, lblAvg_}) label->hide();
 }
 
 void TfrmFltAssistant::showStatsLabels() {

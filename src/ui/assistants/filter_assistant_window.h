@@ -76,6 +76,8 @@ protected:
     QPushButton* histogramButton() const { return btnHistogram_; }
     // The column left of the chart, for a subclass's own controls.
     QVBoxLayout* sideColumn() const { return side_; }
+    // For a window without minimum, maximum and average of its own.
+    void hideStatistics();
 
     // The walk of the range and tolerance assistants with this window's quantity.
     std::vector<analysis::AssistantPoint> walk(bool seedQ);

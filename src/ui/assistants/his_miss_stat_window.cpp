@@ -62,6 +62,7 @@ void TfrmHisMissStat::AdjustControls() {
     itemBox()->hide();
     itemLabel()->setText(QStringLiteral("(双击左面可进行单个条件统计)"));
     histogramButton()->hide();
+    hideStatistics();
 }
 
 void TfrmHisMissStat::countSingle(QListWidgetItem* line) {
