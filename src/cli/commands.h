@@ -40,6 +40,15 @@ void registerPagesCommands(CLI::App& app, CliIo& io);
 // Filter assistants: assist (range, tolerance, miss).
 void registerAssistCommands(CLI::App& app, CliIo& io);
 
+// Smart recommendation: recommend.
+void registerRecommendCommands(CLI::App& app, CliIo& io);
+
+// Bet set tools: the group "tools" and its commands.
+void registerToolsCommands(CLI::App& app, CliIo& io);
+void registerMergeTools(CLI::App& tools, CliIo& io);  // merge, random-select, analyze
+void registerEditTools(CLI::App& tools, CliIo& io);   // add, replace, abs-keep
+void registerCheck27Tool(CLI::App& tools, CliIo& io); // check27
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -54,6 +63,8 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerChartCommands(app, io);
     registerPagesCommands(app, io);
     registerAssistCommands(app, io);
+    registerRecommendCommands(app, io);
+    registerToolsCommands(app, io);
 }
 
 }  // namespace cf::cli

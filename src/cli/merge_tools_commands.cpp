@@ -1,0 +1,9 @@
+#include <CLI/CLI.hpp>
+
+#include "cli/commands.h"
+
+namespace cf::cli {
+
+void registerMergeTools(CLI::App& /*tools*/, CliIo& /*io*/) {}
+
+}  // namespace cf::cli
