@@ -1,5 +1,6 @@
 #include "app/assistant_settings.h"
 
+#include "app/chart_settings.h"
 #include "app/config_keys.h"
 
 namespace cf::app {
@@ -7,10 +8,6 @@ namespace cf::app {
 namespace {
 
 constexpr std::string_view kSection = config::kSystem;
-
-analysis::ChartColour readColour(const base::TExtIniFile& ini, std::string_view key, analysis::ChartColour def) {
-    return static_cast<analysis::ChartColour>(ini.readInteger(kSection, key, static_cast<int>(def)));
-}
 
 }  // namespace
 

@@ -20,11 +20,11 @@ constexpr analysis::ChartColour kCream = 15793151;
 
 std::string groupKey(int i) { return "GpColor" + std::to_string(i + 1); }
 
+}  // namespace
+
 analysis::ChartColour readColour(const base::TExtIniFile& ini, std::string_view key, analysis::ChartColour def) {
     return static_cast<analysis::ChartColour>(ini.readInteger(kSection, key, static_cast<int>(def)));
 }
-
-}  // namespace
 
 ChartSettings defaultChartSettings() {
     ChartSettings s;

@@ -28,6 +28,9 @@ ChartSettings defaultChartSettings();
 // What "参数设置" shows where a key is missing: 50 draws and cream groups.
 ChartSettings chartDialogDefaults();
 
+// A colour key of section "SYSTEM".
+analysis::ChartColour readColour(const base::TExtIniFile& ini, std::string_view key, analysis::ChartColour def);
+
 ChartSettings readChartSettings(const base::TExtIniFile& ini, const ChartSettings& defaults = defaultChartSettings());
 // Writes every key at once.
 base::Status writeChartSettings(base::TExtIniFile& ini, const ChartSettings& settings);

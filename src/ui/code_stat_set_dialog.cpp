@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/colour_panel.h"
-#include "ui/named_button.h"
+#include "ui/ok_cancel_row.h"
 
 namespace cf::ui {
 
@@ -58,16 +58,7 @@ TfrmCodeStatSet::TfrmCodeStatSet(base::TExtIniFile& config, app::Dialogs& dialog
     other->addWidget(chkLinkLine_, 4, 0, 1, 2);
     layout->addLayout(other);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = textButton("btnOK", "确定(&O)", this, 84);
-    auto* cancel = textButton("btnCancel", "取消(&C)", this, 84);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TfrmCodeStatSet::accept);
-    connect(cancel, &QPushButton::clicked, this, &TfrmCodeStatSet::reject);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(this));
 }
 
 app::ChartSettings TfrmCodeStatSet::settings() const {

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/colour_panel.h"
-#include "ui/named_button.h"
+#include "ui/ok_cancel_row.h"
 
 namespace cf::ui {
 
@@ -49,16 +49,7 @@ TfrmStatParamSet::TfrmStatParamSet(base::TExtIniFile& config, app::Dialogs& dial
     grid->addWidget(colourPanel("pnlBgColor", settings_.background, chart), 2, 1);
     layout->addWidget(chart);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = textButton("btnOK", "确定(&O)", this, 84);
-    auto* cancel = textButton("btnCancel", "取消(&C)", this, 84);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TfrmStatParamSet::accept);
-    connect(cancel, &QPushButton::clicked, this, &TfrmStatParamSet::reject);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    layout->addLayout(okCancelRow(this));
 }
 
 app::AssistantSettings TfrmStatParamSet::settings() const {
