@@ -1,5 +1,6 @@
 #include "app/result_list_commands.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace cf::app {
@@ -93,6 +94,18 @@ bool ResultListCommands::undo() {
     if (!undo_.enabled()) return false;
     if (!undo_.Restore() || !set_.Load(set_.files().current)) {
         dialogs_.error(kUndoLoadFailed);
+        return false;
+    }
+    return true;
+}
+
+bool ResultListCommands::reloadWorkingFile() {
+    if (!std::filesystem::exists(set_.files().current)) {
+        set_.clear();
+        return true;
+    }
+    if (!set_.Load(set_.files().current)) {
+        dialogs_.error("无法读取投注结果文件：" + set_.files().current.string());
         return false;
     }
     return true;

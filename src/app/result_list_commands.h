@@ -45,6 +45,9 @@ public:
     bool clear();
     // "过滤恢复": the undo copy back into the set.
     bool undo();
+    // The set read again from its working file after a bet tool rewrote it;
+    // a missing file leaves an empty set.
+    bool reloadWorkingFile();
 
 private:
     bool listOperation(const bets::ListOperation& operation);

@@ -4,6 +4,7 @@
 #include "app/bet_file_commands.h"
 #include "app/result_list_commands.h"
 #include "base/gbk.h"
+#include "core/bets/bet_file.h"
 #include "support/workspace_fixture.h"
 
 namespace cf::app {
@@ -191,6 +192,18 @@ TEST_F(BetCommandsTest, DeletingRowsAsksAndCanBeUndone) {
     EXPECT_TRUE(list_.undo());
     EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"123", "124", "125"}));
     EXPECT_FALSE(list_.undo()) << "one level only";
+}
+
+// A bet tool rewrote the working file, or removed it.
+TEST_F(BetCommandsTest, ReloadingTakesTheWorkingFileAsTheToolsLeftIt) {
+    bet({"1", "2", "345"});
+    const auto current = chip_.result().files().current;
+    ASSERT_TRUE(bets::WriteBetList(current, {"999", "000"}));
+    EXPECT_TRUE(list_.reloadWorkingFile());
+    EXPECT_EQ(chip_.result().codes(), (bets::CodeList{"999", "000"}));
+    std::filesystem::remove(current);
+    EXPECT_TRUE(list_.reloadWorkingFile());
+    EXPECT_TRUE(chip_.result().empty());
 }
 
 // Equal codes show equal texts: only the selected row goes.
