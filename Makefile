@@ -38,6 +38,9 @@ test: build
 # Its own build folder: the sanitizer flags reach every object, Qt's moc output included.
 SANITIZE_DIR ?= build-sanitize
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# Unoptimised: the instrumented build compiles in little more than half the
+# time of -O1, which is most of what this target costs; the tests run slower.
+SANITIZE_OPT ?= -O0
 SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
@@ -55,7 +58,7 @@ endif
 test-sanitize: deps
 	@if [ ! -f $(SANITIZE_DIR)/build.ninja ]; then \
 		cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCF_BENCH=OFF \
-			-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+			-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_OPT) -g" \
 			-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" $(CMAKE_FLAGS); \
 	fi
 	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $(JOBS) $(SANITIZE_BUILD)
