@@ -41,19 +41,28 @@ TCheckFlt::TCheckFlt(std::vector<std::string> references) : TSupFilter("27注校
     setReferences(std::move(references));
 }
 
-// "k:min-max" with k 1 or 2.
-bool TCheckFlt::addCondition(std::string_view line) {
+std::optional<CheckCondition> parseCheckCondition(std::string_view line) {
     const size_t colon = line.find(':');
-    if (colon == std::string_view::npos) return false;
+    if (colon == std::string_view::npos) return std::nullopt;
     const std::string_view range = line.substr(colon + 1);
     const size_t dash = range.find('-');
-    if (dash == std::string_view::npos) return false;
+    if (dash == std::string_view::npos) return std::nullopt;
     const auto k = parseInteger(line.substr(0, colon));
     const auto min = parseInteger(range.substr(0, dash));
     const auto max = parseInteger(range.substr(dash + 1));
-    if (!k || !min || !max || (*k != 1 && *k != 2)) return false;
-    Conditions.push_back({*k, *min, *max});
-    return true;
+    if (!k || !min || !max || (*k != 1 && *k != 2)) return std::nullopt;
+    return CheckCondition{*k, *min, *max};
+}
+
+std::string checkConditionLine(const CheckCondition& condition) {
+    return std::to_string(condition.positions) + ":" + std::to_string(condition.min) + "-" +
+           std::to_string(condition.max);
+}
+
+bool TCheckFlt::addCondition(std::string_view line) {
+    const auto condition = parseCheckCondition(line);
+    if (condition) Conditions.push_back(*condition);
+    return condition.has_value();
 }
 
 bool TCheckFlt::ParseSettings(const FilterContext&) {

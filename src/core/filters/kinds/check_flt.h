@@ -25,6 +25,10 @@ struct CheckCondition {
     int max = 0;
 };
 
+// "k:min-max" with k 1 or 2; nothing for any other line.
+std::optional<CheckCondition> parseCheckCondition(std::string_view line);
+std::string checkConditionLine(const CheckCondition& condition);
+
 class TCheckFlt : public TSupFilter {
 public:
     // References read from this file at every Prepare.
