@@ -22,7 +22,8 @@ void registerCheck27Tool(CLI::App& tools, CliIo& io) {
         filters::TCheckFlt filter(bets);
         filter.Settings = *settings;
         if (!filter.Prepare(filters::noFilterContext())) {
-            throw CliError(std::string(app::kCheck27Invalid) + " " + filter.UnreadableLine);
+            const std::string& line = filter.UnreadableLine;
+            throw CliError(std::string(app::kCheck27Invalid) + (line.empty() ? "" : " " + line));
         }
         if (bets.empty()) io.err << filters::kNoBetResult << '\n';
         app::NoProgress progress;
