@@ -74,7 +74,8 @@ TfrmCheckSelectChip::Condition TfrmCheckSelectChip::createCondition(int position
 std::vector<std::string> TfrmCheckSelectChip::GetConditionLines() const {
     std::vector<std::string> lines;
     for (const Condition& c : conditions_) {
-        if (c.tick->isChecked()) lines.push_back(filters::checkConditionLine({c.positions, c.min->value(), c.max->value()}));
+        if (!c.tick->isChecked()) continue;
+        lines.push_back(filters::checkConditionLine({c.positions, c.min->value(), c.max->value()}));
     }
     return lines;
 }
@@ -102,8 +103,8 @@ void TfrmCheckSelectChip::startCheck() {
 
 // However the dialog closes, the settings stay for the next opening.
 void TfrmCheckSelectChip::done(int result) {
-    if (auto s = context().config.writeString(kCheckSelectChipSection, kCheckSelectChipKey, fileForm(GetSettingsText()));
-        !s) {
+    const std::string text = fileForm(GetSettingsText());
+    if (auto s = context().config.writeString(kCheckSelectChipSection, kCheckSelectChipKey, text); !s) {
         context().dialogs.error(s.message());
     }
     TFltBaseSupForm::done(result);

@@ -14,7 +14,7 @@ namespace {
 
 std::vector<std::string> allCodes() {
     std::vector<std::string> codes;
-    for (int n = 0; n < 1000; ++n) codes.push_back(std::string{char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10)});
+    for (int n = 1000; n < 2000; ++n) codes.push_back(std::to_string(n).substr(1));
     return codes;
 }
 
