@@ -10,6 +10,7 @@
 #include "app/file_chooser.h"
 #include "tools/abs_keep.h"
 #include "ui/chip_code_frame.h"
+#include "ui/condition_list_view.h"
 #include "ui/filter_dialogs/filter_dialog_frame.h"
 #include "ui/list_edit_buttons.h"
 #include "ui/qt_text.h"
@@ -61,6 +62,7 @@ QWidget* TfrmAbsKeepForm::createPage() {
     list->addWidget(note);
     auto* row = new QHBoxLayout(page);
     row->addWidget(chipCode_);
+    buttons.layout->addStretch();
     row->addWidget(buttons.column);
     row->addLayout(list, 1);
     connect(buttons.add, &QPushButton::clicked, this, &TfrmAbsKeepForm::addItem);
@@ -143,9 +145,7 @@ void TfrmAbsKeepForm::setItems(std::vector<std::string> items) {
 
 void TfrmAbsKeepForm::selectionChanged() {
     if (refreshing_) return;
-    std::vector<bool> selected;
-    for (int i = 0; i < lstFilter_->count(); ++i) selected.push_back(lstFilter_->item(i)->isSelected());
-    list_.setSelection(std::move(selected), lstFilter_->currentRow());
+    takeListSelection(*lstFilter_, list_);
     const int current = list_.current();
     // The current item back in the selectors, as the condition lists show theirs.
     if (current >= 0) {
@@ -157,13 +157,7 @@ void TfrmAbsKeepForm::selectionChanged() {
 
 void TfrmAbsKeepForm::refreshList() {
     refreshing_ = true;
-    lstFilter_->clear();
-    const auto& lines = list_.lines();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        lstFilter_->addItem(qs(lines[i]));
-        lstFilter_->item(static_cast<int>(i))->setSelected(list_.isSelected(i));
-    }
-    if (list_.current() >= 0) lstFilter_->setCurrentRow(list_.current(), QItemSelectionModel::NoUpdate);
+    showConditionList(*lstFilter_, list_);
     refreshing_ = false;
     lblCount_->setText(qs(list_.countInfo()));
 }

@@ -43,6 +43,7 @@ TfrmAddChip::TfrmAddChip(app::Dialogs& dialogs, std::filesystem::path workingFil
     list->addWidget(lblCount_);
     auto* top = new QHBoxLayout;
     top->addWidget(chipCode_);
+    buttons.layout->addStretch();
     top->addWidget(buttons.column);
     top->addLayout(list);
     auto* bottom = new QHBoxLayout;

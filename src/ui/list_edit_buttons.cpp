@@ -10,7 +10,7 @@ namespace cf::ui {
 ListEditButtons createListEditButtons(QWidget* parent) {
     ListEditButtons b;
     b.column = new QWidget(parent);
-    auto* layout = new QVBoxLayout(b.column);
+    auto* layout = b.layout = new QVBoxLayout(b.column);
     layout->setContentsMargins(0, 0, 0, 0);
     b.add = namedButton("btnAdd", QStringLiteral("添加 =>"), b.column);
     b.replace = namedButton("btnReplace", QStringLiteral("替换 >= "), b.column);
@@ -18,7 +18,6 @@ ListEditButtons createListEditButtons(QWidget* parent) {
     b.clear = namedButton("btnClear", QStringLiteral("全删 <<"), b.column);
     layout->addStretch();
     for (QPushButton* button : {b.add, b.replace, b.remove, b.clear}) layout->addWidget(button);
-    layout->addStretch();
     return b;
 }
 
