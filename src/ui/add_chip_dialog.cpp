@@ -59,7 +59,10 @@ TfrmAddChip::TfrmAddChip(app::Dialogs& dialogs, std::filesystem::path workingFil
     connect(buttons.replace, &QPushButton::clicked, this, &TfrmAddChip::replaceCodes);
     connect(buttons.remove, &QPushButton::clicked, this, &TfrmAddChip::deleteCode);
     connect(buttons.clear, &QPushButton::clicked, this, &TfrmAddChip::clearCodes);
-    connect(lstChipCode_, &QListWidget::itemDoubleClicked, this, &TfrmAddChip::deleteCode);
+    connect(lstChipCode_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        lstChipCode_->setCurrentItem(item);
+        deleteCode();
+    });
     connect(lstChipCode_, &QListWidget::currentRowChanged, this, &TfrmAddChip::showCount);
     connect(ok, &QPushButton::clicked, this, &TfrmAddChip::addToResult);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

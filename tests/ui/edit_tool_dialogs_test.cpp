@@ -66,6 +66,8 @@ private slots:
         QCOMPARE(child<QLabel>(d, "lblCount")->text(), QStringLiteral("2/4"));
         click(d, "btnDelete");
         QCOMPARE(listed(d, "lstChipCode"), QStringList({"123", "123", "124"}));
+        emit list->itemDoubleClicked(list->item(2));
+        QCOMPARE(listed(d, "lstChipCode"), QStringList({"123", "123"}));
         select(d, {"5", "6", "7"});
         click(d, "btnReplace");
         QCOMPARE(listed(d, "lstChipCode"), QStringList({"567"}));
