@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/condition_list_view.h"
+#include "ui/list_edit_buttons.h"
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -40,25 +42,20 @@ TFltSupForm::TFltSupForm(const app::FilterDialogContext& context, int helpContex
 }
 
 QWidget* TFltSupForm::createButtonColumn() {
-    auto* box = new QWidget(this);
-    buttonColumn_ = new QVBoxLayout(box);
-    buttonColumn_->setContentsMargins(0, 0, 0, 0);
-    auto* add = namedButton("btnAdd", QStringLiteral("添加 =>"), box);
-    btnReplace_ = namedButton("btnReplace", QStringLiteral("替换 >= "), box);
-    auto* remove = namedButton("btnDelete", QStringLiteral("删除 <="), box);
-    auto* clear = namedButton("btnClear", QStringLiteral("全删 <<"), box);
+    const ListEditButtons list = createListEditButtons(this);
+    QWidget* box = list.column;
+    buttonColumn_ = list.layout;
+    btnReplace_ = list.replace;
     btnMissStat_ = namedButton("btnMissStat", QStringLiteral("遗漏统计"), box);
     btnMissStat_->setEnabled(static_cast<bool>(context().assistants.missStat));
     btnToleranceAssistant_ = namedButton("btnErrAssistant", QStringLiteral("容错助手"), box);
     btnToleranceAssistant_->setEnabled(static_cast<bool>(context().assistants.tolerance));
-    connect(add, &QPushButton::clicked, this, &TFltSupForm::addLine);
+    connect(list.add, &QPushButton::clicked, this, &TFltSupForm::addLine);
     connect(btnReplace_, &QPushButton::clicked, this, &TFltSupForm::replaceLine);
-    connect(remove, &QPushButton::clicked, this, &TFltSupForm::deleteLines);
-    connect(clear, &QPushButton::clicked, this, &TFltSupForm::clearLines);
+    connect(list.remove, &QPushButton::clicked, this, &TFltSupForm::deleteLines);
+    connect(list.clear, &QPushButton::clicked, this, &TFltSupForm::clearLines);
     connect(btnMissStat_, &QPushButton::clicked, this, &TFltSupForm::openMissStatistics);
     connect(btnToleranceAssistant_, &QPushButton::clicked, this, &TFltSupForm::openToleranceAssistant);
-    buttonColumn_->addStretch();
-    for (QPushButton* b : {add, btnReplace_, remove, clear}) buttonColumn_->addWidget(b);
     buttonColumn_->addSpacing(12);
     buttonColumn_->addWidget(btnMissStat_);
     buttonColumn_->addWidget(btnToleranceAssistant_);
@@ -187,9 +184,7 @@ void TFltSupForm::clearLines() {
 
 void TFltSupForm::selectionChanged() {
     if (refreshing_) return;
-    std::vector<bool> selected;
-    for (int i = 0; i < lstFilter_->count(); ++i) selected.push_back(lstFilter_->item(i)->isSelected());
-    ConditionList.setSelection(std::move(selected), lstFilter_->currentRow());
+    takeListSelection(*lstFilter_, ConditionList);
     const int current = ConditionList.current();
     if (current >= 0) ShowCondition(ConditionList.lines()[static_cast<size_t>(current)]);
     showCurrentLine();
@@ -202,16 +197,7 @@ void TFltSupForm::showCurrentLine() {
 
 void TFltSupForm::refreshList() {
     refreshing_ = true;
-    lstFilter_->clear();
-    const auto& lines = ConditionList.lines();
-    for (size_t i = 0; i < lines.size(); ++i) {
-        lstFilter_->addItem(qs(lines[i]));
-        lstFilter_->item(static_cast<int>(i))->setSelected(ConditionList.isSelected(i));
-    }
-    if (ConditionList.current() >= 0) {
-        lstFilter_->setCurrentRow(ConditionList.current(), QItemSelectionModel::NoUpdate);
-        lstFilter_->scrollToItem(lstFilter_->item(ConditionList.current()));
-    }
+    showConditionList(*lstFilter_, ConditionList);
     refreshing_ = false;
     showCurrentLine();
 }
