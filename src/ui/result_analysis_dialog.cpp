@@ -38,6 +38,8 @@ QChart* digitChart(std::string_view title, const std::array<int, 10>& counts) {
     auto* series = new QBarSeries;
     series->append(bars);
     series->setLabelsVisible(true);
+    series->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
+    series->setBarWidth(0.7);
     auto* chart = new QChart;
     chart->setTitle(qs(title));
     chart->addSeries(series);
@@ -46,7 +48,12 @@ QChart* digitChart(std::string_view title, const std::array<int, 10>& counts) {
     auto* y = new QValueAxis;
     y->setLabelFormat(QStringLiteral("%d"));
     const int highest = *std::max_element(counts.begin(), counts.end());
-    y->setRange(0, highest + highest / 10 + 1);  // room above the highest bar for its label
+    const int top = highest + highest / 10 + 1;  // room above the highest bar for its label
+    y->setRange(0, top);
+    // Whole-number ticks, about ten of them.
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(std::max(1, (top + 9) / 10));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(x);
