@@ -82,6 +82,7 @@ TfrmVouch::TfrmVouch(VouchInputs inputs, QWidget* parent)
     lstResult_->setObjectName("lstResult");
     lstResult_->setHorizontalHeaderLabels({QStringLiteral(" 注号"), QStringLiteral(" 投注结果")});
     lstResult_->verticalHeader()->hide();
+    lstResult_->horizontalHeader()->setStretchLastSection(true);
     lstResult_->setSelectionBehavior(QAbstractItemView::SelectRows);
     lstResult_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lstResult_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,6 +91,9 @@ TfrmVouch::TfrmVouch(VouchInputs inputs, QWidget* parent)
     count->addWidget(new QLabel(QStringLiteral("共"), this));
     lblCount_ = new QLabel(QStringLiteral("0"), this);
     lblCount_->setObjectName("lblCount");
+    // Room for "1000" from the start: the label sits in the gap of "共      注".
+    lblCount_->setMinimumWidth(lblCount_->fontMetrics().horizontalAdvance(QStringLiteral("00000")));
+    lblCount_->setAlignment(Qt::AlignCenter);
     count->addWidget(lblCount_);
     count->addWidget(new QLabel(QStringLiteral("注"), this));
     count->addStretch();
