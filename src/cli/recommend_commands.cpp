@@ -45,7 +45,8 @@ void runRecommend(const CLI::App& cmd, const RecommendOptions& o, CliIo& io) {
 
 std::string basisNames() {
     std::string names;
-    for (const auto basis : tools::vouchBases()) names += (names.empty() ? "" : ", ") + std::string(tools::vouchBasisCaption(basis));
+    for (const auto basis : tools::vouchBases())
+        names += (names.empty() ? "" : ", ") + std::string(tools::vouchBasisCaption(basis));
     return names;
 }
 

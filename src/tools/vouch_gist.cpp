@@ -78,7 +78,8 @@ std::array<VouchBasis, kVouchBasisCount> vouchBases() {
 std::string_view vouchBasisCaption(VouchBasis basis) { return rowOf(basis).caption; }
 
 std::optional<VouchBasis> findVouchBasis(std::string_view caption) {
-    const auto it = std::find_if(kBases.begin(), kBases.end(), [caption](const auto& r) { return r.caption == caption; });
+    const auto it =
+        std::find_if(kBases.begin(), kBases.end(), [caption](const auto& r) { return r.caption == caption; });
     if (it == kBases.end()) return std::nullopt;
     return static_cast<VouchBasis>(it - kBases.begin());
 }
@@ -129,7 +130,8 @@ int TVouchGist::MissCount(std::size_t index) const {
 const std::string& TVouchGist::GetVouchLine() {
     BuildCandidates();
     for (std::size_t i = 0; i < candidates_.size(); ++i) candidates_[i].missCount = MissCount(i);
-    const auto first = std::find_if(candidates_.begin(), candidates_.end(), [](const auto& c) { return c.missCount == 0; });
+    const auto first =
+        std::find_if(candidates_.begin(), candidates_.end(), [](const auto& c) { return c.missCount == 0; });
     chosen_ = first == candidates_.end() ? std::string() : first->line;
     return chosen_;
 }

@@ -72,7 +72,8 @@ TfrmVouch::TfrmVouch(VouchInputs inputs, QWidget* parent)
     auto* btnChip = textButton("btnChip", "投 注", this);
     auto* btnReturn = textButton("btnReturn", "关 闭", this);
     auto* btnHelp = textButton("btnHelpBase", "帮 助 ", this);
-    QPushButton* const order[] = {btnExec, btnDel, btnClear, btnSave, btnAllCreate, btnSel_, btnChip, btnReturn, btnHelp};
+    QPushButton* const order[] = {btnExec, btnDel,  btnClear,  btnSave, btnAllCreate,
+                                  btnSel_, btnChip, btnReturn, btnHelp};
     for (int i = 0; i < 9; ++i) buttons->addWidget(order[i], i / 3, i % 3);
     left->addLayout(buttons);
     layout->addLayout(left);
@@ -167,7 +168,8 @@ void TfrmVouch::save() {
     const auto name = tools::vouchFileName(in_.lotteryName, in_.context.selectedIssue,
                                            tools::vouchBasisName(vouch_.Bases), lstResult_->rowCount());
     app::FileChooser chooser(in_.dialogs, in_.config);
-    const auto file = chooser.ChooseSaveFile(tools::kVouchFileTypes, in_.userFolder, tools::kVouchDefaultExtension, name);
+    const auto file =
+        chooser.ChooseSaveFile(tools::kVouchFileTypes, in_.userFolder, tools::kVouchDefaultExtension, name);
     if (!file) return;
     if (const auto saved = tools::saveVouchFile(*file, vouch_.Result()); !saved) in_.dialogs.error(saved.message());
 }

@@ -67,7 +67,8 @@ TEST(VouchFiles, BatchWritesOneFilePerBasis) {
 TEST(VouchFiles, BatchStopsAtAFileItCannotWrite) {
     test::TempDir dir;
     const auto draws = test::drawsOf({{"250101001", "019"}});
-    const auto outcome = generateVouchBatch({dir / "missing", "江西时时彩", dir.path()}, test::contextAt(draws, "250101002"));
+    const auto context = test::contextAt(draws, "250101002");
+    const auto outcome = generateVouchBatch({dir / "missing", "江西时时彩", dir.path()}, context);
     EXPECT_FALSE(outcome.status);
     EXPECT_FALSE(outcome.status.message().empty());
     EXPECT_TRUE(outcome.files.empty());
