@@ -13,8 +13,7 @@ function(cf_layer target dir)
   target_link_libraries(${target} PUBLIC ${ARGN})
 endfunction()
 
-# One GoogleTest program per test folder, made of every *_test.cpp below it;
-# all share the precompiled gtest header of cf_gtest_pch (tests/CMakeLists.txt).
+# One GoogleTest program per test folder, made of every *_test.cpp below it.
 function(cf_gtest target dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*_test.cpp)
   if(NOT sources)
@@ -23,6 +22,5 @@ function(cf_gtest target dir)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARGN} cf_test_support GTest::gmock_main)
-  target_precompile_headers(${target} REUSE_FROM cf_gtest_pch)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
