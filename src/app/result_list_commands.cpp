@@ -99,6 +99,11 @@ bool ResultListCommands::undo() {
     return true;
 }
 
+bool ResultListCommands::takeCodes(bets::CodeList codes) {
+    set_.setCodes(std::move(codes));
+    return mirror();
+}
+
 bool ResultListCommands::reloadWorkingFile() {
     if (!std::filesystem::exists(set_.files().current)) {
         set_.clear();

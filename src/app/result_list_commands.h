@@ -48,6 +48,8 @@ public:
     // The set read again from its working file after a bet tool rewrote it;
     // a missing file leaves an empty set.
     bool reloadWorkingFile();
+    // Codes handed over by a tool (the recommendation) become the set.
+    bool takeCodes(bets::CodeList codes);
 
 private:
     bool listOperation(const bets::ListOperation& operation);

@@ -89,6 +89,16 @@ private:
     // What the editing dialogs and the filter assistants read of the session.
     app::FilterDialogContext filterDialogContext();
     void openFilterAssistant();
+    // The bet tools; each leaves the bet set in the working file.
+    void openRecommendation();
+    void openMergeBets();
+    void openRandomSelection();
+    void openCheck27();
+    void openAbsoluteKeep();
+    void openAddCodes();
+    void openReplaceDigits();
+    void openResultAnalysis();
+    void reloadBetResult();
     void openCalculator();
     void openHelp();
     void openSettings();

@@ -85,7 +85,7 @@ QMenu* MainWindow::resultMenu() {
     auto* send = menu->addMenu(QStringLiteral("将投注结果发送到"));
     addCommand(send, QStringLiteral("发送到3.5 软盘 (A) "), {}, [this] { session_.sendBetResultTo(); });
     addCommand(send, QStringLiteral("指定文件夹"), {}, [this] { session_.sendBetResultTo(); });
-    addInert(menu, QStringLiteral("合并投注"));
+    addCommand(menu, QStringLiteral("合并投注"), {}, [this] { openMergeBets(); });
     menu->addSeparator();
     addCommand(menu, QStringLiteral("复制(&C)\tCtrl+C"), {}, [this] { list_->copySelection(); });
     addCommand(menu, QStringLiteral("全选(&S)\tCtrl+A"), {}, [this] { list_->selectAll(); });
@@ -93,9 +93,12 @@ QMenu* MainWindow::resultMenu() {
     addCommand(menu, QStringLiteral("删除重复投注结果(&R)"), {}, [this, &list] { listCommand([&] { return list.removeDuplicates(); }); });
     addCommand(menu, QStringLiteral("清空投注结果"), {}, [this, &list] { listCommand([&] { return list.clear(); }); });
     menu->addSeparator();
-    for (const char* text : {"添加投注号码(&A)", "投注号码替换(&P)", "随机选注", "27注校验选注", "绝对保留投注", "投注结果统计"}) {
-        addInert(menu, QString::fromUtf8(text));
-    }
+    addCommand(menu, QStringLiteral("添加投注号码(&A)"), {}, [this] { openAddCodes(); });
+    addCommand(menu, QStringLiteral("投注号码替换(&P)"), {}, [this] { openReplaceDigits(); });
+    addCommand(menu, QStringLiteral("随机选注"), {}, [this] { openRandomSelection(); });
+    addCommand(menu, QStringLiteral("27注校验选注"), {}, [this] { openCheck27(); });
+    addCommand(menu, QStringLiteral("绝对保留投注"), {}, [this] { openAbsoluteKeep(); });
+    addCommand(menu, QStringLiteral("投注结果统计"), {}, [this] { openResultAnalysis(); });
     menu->addSeparator();
     auto* quick = menu->addMenu(QStringLiteral("快速过滤"));
     const std::pair<const char*, bets::Shape> shapes[] = {
@@ -166,7 +169,8 @@ void MainWindow::buildMenus() {
     });
     addInert(bets, QStringLiteral("打印"))->setShortcut(QKeySequence(Qt::Key_F7));
     bets->addAction(command(QStringLiteral("倍投计算")));
-    for (const char* text : {"智能荐号", "合并投注"}) addInert(bets, QString::fromUtf8(text));
+    addCommand(bets, QStringLiteral("智能荐号"), {}, [this] { openRecommendation(); });
+    bets->addAction(command(QStringLiteral("合并投注")));
     auto* result = bets->addMenu(QStringLiteral("投注结果"));
     result->addAction(command(QStringLiteral("发送到3.5 软盘 (A) ")));
     result->addAction(command(QStringLiteral("指定文件夹")));
