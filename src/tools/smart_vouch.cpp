@@ -47,6 +47,7 @@ void TSmartVouch::createFilters(const number::IndicatorContext& context) {
 base::Status TSmartVouch::Recommend(const number::IndicatorContext& context) {
     if (std::none_of(Bases.begin(), Bases.end(), [](bool ticked) { return ticked; }))
         return base::Status::failure(std::string(kNoVouchBasis));
+    if (context.selectedIssue.empty()) return base::Status::failure(std::string(kNoVouchIssue));
     createFilters(context);
     const filters::FilterContext filterContext{context, programFolder_};
     // A filter that cannot prepare passes every code.

@@ -19,6 +19,8 @@
 namespace cf::tools {
 
 inline constexpr std::string_view kNoVouchBasis = "至少要选择一个荐号依据";
+// The main window's message when no issue is selected (after the day's last issue).
+inline constexpr std::string_view kNoVouchIssue = "请选择当前投注的期号。";
 inline constexpr std::string_view kVouchCommonSettings =
     "和数值:8-22;跨度值:1-8;码距值:4-14;遗传值:0-2;AC值:2-3;最小数:0-6;中间数:2-8;最大数:3-9;遗漏总值:1-20;";
 inline constexpr std::string_view kVouchHistoryFilter = "历史开奖";

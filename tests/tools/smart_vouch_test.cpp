@@ -97,6 +97,11 @@ TEST(SmartVouch, NoBasisIsRefusedAndKeepsTheResult) {
     EXPECT_FALSE(refused);
     EXPECT_EQ(refused.message(), "至少要选择一个荐号依据");
     EXPECT_EQ(vouch.Result(), before);
+    // After the day's last issue no issue is selected: nothing to recommend for.
+    vouch.Bases = only({VouchBasis::Span});
+    const auto noIssue = vouch.Recommend(test::contextAt(draws, ""));
+    EXPECT_EQ(noIssue.message(), "请选择当前投注的期号。");
+    EXPECT_EQ(vouch.Result(), before);
 }
 
 TEST(SmartVouch, RemoveCodesDeletesTheCodesFound) {
