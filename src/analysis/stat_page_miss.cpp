@@ -35,7 +35,7 @@ private:
     std::array<std::size_t, number::kCodeCount> end_{};
 };
 
-std::string_view background(const MissTable& t, const MissColumn& column) {
+std::string_view background(const MissPageTable& t, const MissColumn& column) {
     const std::string_view other = t.firstBackground == kMissPink ? kMissBlue : kMissPink;
     return column.group % 2 == 0 ? t.firstBackground : other;
 }
@@ -61,7 +61,7 @@ std::string valueCell(CellStyles& styles, std::string_view text, std::string_vie
     return htmlCell(styles, text, style);
 }
 
-std::string headerRows(CellStyles& styles, const MissTable& t) {
+std::string headerRows(CellStyles& styles, const MissPageTable& t) {
     const bool titled = !t.groupTitles.empty();
     std::string columns;
     for (const MissColumn& c : t.columns) columns += heading(styles, c.header, background(t, c));
@@ -82,7 +82,7 @@ std::string headerRows(CellStyles& styles, const MissTable& t) {
 // written once.
 class OccurrenceCells {
 public:
-    OccurrenceCells(CellStyles& styles, const MissTable& t) : styles_(styles), table_(t) {}
+    OccurrenceCells(CellStyles& styles, const MissPageTable& t) : styles_(styles), table_(t) {}
     const std::string& of(const MissColumn& column, std::optional<int> value) {
         const std::string_view bg = background(table_, column);
         auto& cells = bg == table_.firstBackground ? first_ : other_;
@@ -96,11 +96,12 @@ public:
 
 private:
     CellStyles& styles_;
-    const MissTable& table_;
+    const MissPageTable& table_;
     std::unordered_map<int, std::string> first_, other_;
 };
 
-void appendOccurrenceRows(CellStyles& styles, std::string& out, const MissTable& t, const MissBeforeOccurrence& miss) {
+void appendOccurrenceRows(CellStyles& styles, std::string& out, const MissPageTable& t,
+                          const MissBeforeOccurrence& miss) {
     OccurrenceCells cells(styles, t);
     for (int k = 1; k <= miss.rows(); ++k) {
         out += "<tr>" + heading(styles, std::to_string(k));
@@ -113,7 +114,7 @@ void appendOccurrenceRows(CellStyles& styles, std::string& out, const MissTable&
 // 次数总计, 出现概率, 最大遗漏, 平均遗漏 per column. A range without draws has
 // no occurrences: its shares read "0.0" and its averages 0, like a column
 // that never occurs.
-std::string summaryRows(CellStyles& styles, const MissTable& t, const MissBeforeOccurrence& miss, int rangeCount) {
+std::string summaryRows(CellStyles& styles, const MissPageTable& t, const MissBeforeOccurrence& miss, int rangeCount) {
     std::string counts, shares, largest, averages;
     for (std::size_t c = 0; c < t.columns.size(); ++c) {
         const std::vector<int>& values = miss.values(static_cast<int>(c));
@@ -131,7 +132,7 @@ std::string summaryRows(CellStyles& styles, const MissTable& t, const MissBefore
            row(heading(styles, "最大<br>遗漏") + largest) + row(heading(styles, "平均<br>遗漏") + averages);
 }
 
-std::string explanationRow(CellStyles& styles, const MissTable& t) {
+std::string explanationRow(CellStyles& styles, const MissPageTable& t) {
     const std::string text = "说明：<br>" + std::string(t.firstLine) +
                              "<br>次数总计是指该类型号码在选定的期号范围内出现在总次数。"
                              "<br>出现概率是出现总次数与选定总期数的百分比。"
@@ -169,7 +170,7 @@ std::optional<int> MissBeforeOccurrence::value(int k, int column) const {
     return v[static_cast<std::size_t>(k - 1)];
 }
 
-StatPage missTablePage(const StatPageInput& in, const MissTable& t) {
+StatPage missTablePage(const StatPageInput& in, const MissPageTable& t) {
     const MissBeforeOccurrence miss(in, t.columns);
     CellStyles styles;
     const std::string header = headerRows(styles, t);

@@ -27,7 +27,9 @@ struct MissColumn {
     int group = 0;  // columns of one group share a background; groups alternate
 };
 
-struct MissTable {
+// Not "MissTable": the miss statistics have a class of that name in this
+// namespace, and two classes of one name make the linker mix their code.
+struct MissPageTable {
     std::string caption{};  // the range suffix follows it
     std::string corner{};   // the header cell above the row numbers
     std::vector<MissColumn> columns{};
@@ -41,7 +43,7 @@ struct MissTable {
 };
 
 // The table of a kind 21-25; nothing for another number.
-std::optional<MissTable> missTable(int kind);
+std::optional<MissPageTable> missTable(int kind);
 
 // MissBeforeOccurrence(k, predicate) for every column and every k at once: one
 // walk over the loaded draws up to the last range draw, remembering per column
@@ -64,6 +66,6 @@ private:
     int rows_ = 0;
 };
 
-StatPage missTablePage(const StatPageInput& in, const MissTable& table);
+StatPage missTablePage(const StatPageInput& in, const MissPageTable& table);
 
 }  // namespace cf::analysis

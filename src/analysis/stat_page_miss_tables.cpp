@@ -22,7 +22,7 @@ constexpr std::string_view kSumLine = "交叉点的数据是每次出现该号�
 int digitAt(const Digits& d, int position) { return position == 0 ? d.h : position == 1 ? d.t : d.u; }
 
 // The columns become the table's next group.
-void addGroup(MissTable& t, std::vector<MissColumn> columns) {
+void addGroup(MissPageTable& t, std::vector<MissColumn> columns) {
     const int group = t.columns.empty() ? 0 : t.columns.back().group + 1;
     for (MissColumn& c : columns) t.columns.push_back({std::move(c.header), std::move(c.satisfies), group});
 }
@@ -58,17 +58,17 @@ std::vector<MissColumn> featureColumns(number::FeatureId id, const std::array<st
     return out;
 }
 
-MissTable table21() {
-    MissTable t{.caption = "常规遗漏值统计图表", .corner = "统计<br>项目", .firstBackground = kMissPink,
+MissPageTable table21() {
+    MissPageTable t{.caption = "常规遗漏值统计图表", .corner = "统计<br>项目", .firstBackground = kMissPink,
                 .firstLine = kTypeLine};
     for (int scope : {kWholeResult, 0, 1, 2}) addGroup(t, digitColumns(scope));
     return t;
 }
 
-MissTable table22() {
+MissPageTable table22() {
     using number::FeatureId;
     using number::IndicatorId;
-    MissTable t{.caption = "奇偶、大小、质合遗漏值统计图表<br>", .corner = "统计<br>项目",
+    MissPageTable t{.caption = "奇偶、大小、质合遗漏值统计图表<br>", .corner = "统计<br>项目",
                 .firstBackground = kMissPink, .firstLine = kTypeLine};
     addGroup(t, countColumns(IndicatorId::OddCount, {"全奇", "两奇一偶", "一奇两偶", "全偶"}));
     addGroup(t, countColumns(IndicatorId::BigCount, {"全大", "两大一小", "两小一大", "全小"}));
@@ -91,8 +91,8 @@ MissPredicate zone(int quarter) {
 }
 
 // Grouped as 组三 forms, runs, slopes, 豹子 and 偏, zones.
-MissTable table23() {
-    MissTable t{.caption = "号码类型遗漏值统计图表", .corner = "项目<br>统计", .firstBackground = kMissPink,
+MissPageTable table23() {
+    MissPageTable t{.caption = "号码类型遗漏值统计图表", .corner = "项目<br>统计", .firstBackground = kMissPink,
                 .width = 50, .firstLine = kTypeLine};
     const auto text = [](const Digits& d) -> const std::string& { return number::codeText(d.number()); };
     addGroup(t, {{"ABB", isAbb},
@@ -111,17 +111,17 @@ MissTable table23() {
 }
 
 // Every sum its own group, so the backgrounds alternate column by column.
-MissTable table24() {
-    MissTable t{.caption = "和值遗漏统计图表", .corner = "出现<br>次数", .firstBackground = kMissPink,
+MissPageTable table24() {
+    MissPageTable t{.caption = "和值遗漏统计图表", .corner = "出现<br>次数", .firstBackground = kMissPink,
                 .headerFirst = true, .firstLine = kSumLine};
     for (int sum = 0; sum <= 27; ++sum)
         addGroup(t, {{std::to_string(sum), [sum](const Digits& d) { return d.sum() == sum; }}});
     return t;
 }
 
-MissTable table25() {
+MissPageTable table25() {
     using number::DigitClass;
-    MissTable t{.caption = "定位类型遗漏值统计图表<br>", .corner = "出现<br>次数",
+    MissPageTable t{.caption = "定位类型遗漏值统计图表<br>", .corner = "出现<br>次数",
                 .groupTitles = {"百         位", "十         位", "个         位"}, .firstBackground = kMissBlue,
                 .headerFirst = true, .firstLine = kTypeLine};
     constexpr std::array<std::pair<std::string_view, DigitClass>, 9> classes{{{"奇", DigitClass::Odd},
@@ -146,7 +146,7 @@ MissTable table25() {
 
 }  // namespace
 
-std::optional<MissTable> missTable(int kind) {
+std::optional<MissPageTable> missTable(int kind) {
     switch (kind) {
     case 21: return table21();
     case 22: return table22();

@@ -202,7 +202,7 @@ TEST(StatPageMiss, SummaryRows) {
 // Per column, the cells of every occurrence row the direct way: for each
 // range draw satisfying the column, count back to the previous satisfying
 // draw.
-std::vector<std::vector<std::string>> directCount(const StatPageInput& in, const MissTable& t) {
+std::vector<std::vector<std::string>> directCount(const StatPageInput& in, const MissPageTable& t) {
     const auto satisfies = [&](const MissColumn& c, int i) {
         const int n = number::codeNumber(in.all[static_cast<std::size_t>(i)].result);
         return n >= 0 && c.satisfies(number::Digits::of(n));
@@ -232,7 +232,7 @@ TEST(StatPageMiss, OnePassEqualsDirectCountOverRandomHistory) {
     const StatPageInput in = h.input("1100", "1249");
     for (int kind = 21; kind <= 25; ++kind) {
         SCOPED_TRACE(kind);
-        const MissTable t = *missTable(kind);
+        const MissPageTable t = *missTable(kind);
         const auto expected = directCount(in, t);
         EXPECT_EQ(occurrenceColumns(parseRows(page(kind, in).rows), t.columns.size()), expected);
     }
