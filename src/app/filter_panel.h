@@ -23,6 +23,7 @@ struct FilterRow {
     bool ticked = false;
     bool tolerance = false;
     std::string text;  // the settings text, or the path of its ".mod" file
+    std::string library;  // a plug-in row's library (full path); empty for the built-in rows
 };
 
 struct FilterPanel {

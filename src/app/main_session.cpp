@@ -1,6 +1,7 @@
 #include "app/main_session.h"
 
 #include "app/config_keys.h"
+#include "app/plugin_rows.h"
 #include "app/user_folder.h"
 #include "base/atomic_file.h"
 #include "base/file_mask.h"
@@ -18,7 +19,10 @@ MainSession::MainSession(SessionServices services, std::string gameName)
       undo_(files_),
       factory_(services.folder.root()),
       chooser_(services.dialogs, services.config),
-      list_(services.dialogs, chip_.result(), undo_) {}
+      list_(services.dialogs, chip_.result(), undo_) {
+    factory_.usePlugins(services.config, [&dialogs = services.dialogs](const std::string& m) { dialogs.information(m); });
+    panel_.plugins = pluginRows(services.config, services.folder.root());
+}
 
 void MainSession::start() {
     std::filesystem::remove(files_.absKeep);

@@ -49,6 +49,9 @@ void registerMergeTools(CLI::App& tools, CliIo& io);  // merge, random-select, a
 void registerEditTools(CLI::App& tools, CliIo& io);   // add, replace, abs-keep
 void registerCheck27Tool(CLI::App& tools, CliIo& io); // check27
 
+// Filter plug-ins: plugins (list, add).
+void registerPluginsCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -65,6 +68,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerAssistCommands(app, io);
     registerRecommendCommands(app, io);
     registerToolsCommands(app, io);
+    registerPluginsCommands(app, io);
 }
 
 }  // namespace cf::cli

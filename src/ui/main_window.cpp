@@ -145,6 +145,7 @@ void MainWindow::listCommand(const std::function<bool()>& work) {
 // A kind with a dialog of its own edits there; any other name (media
 // filters, plug-ins) gets a plain editor of its lines.
 void MainWindow::editRow(app::FilterRow& row) {
+    if (!row.library.empty()) return editPluginRow(row);
     std::string settings = session_.rowSettings(row);
     if (hasFilterDialog(row.name)) {
         const app::FilterDialogContext context = filterDialogContext();

@@ -86,6 +86,8 @@ private:
     // Runs a command that may change the bet set, then redraws the list.
     void listCommand(const std::function<bool()>& work);
     void editRow(app::FilterRow& row);
+    void editPluginRow(app::FilterRow& row);
+    void openPluginManager();
     // What the editing dialogs and the filter assistants read of the session.
     app::FilterDialogContext filterDialogContext();
     void openFilterAssistant();

@@ -72,7 +72,8 @@ QMenu* MainWindow::filterMenu() {
     for (const auto& [text, mode] : validations) {
         addCommand(menu, QString::fromUtf8(text), {}, [this, mode = mode] { openValidation(mode); });
     }
-    for (const char* text : {"批量过滤", "过滤插件管理"}) addInert(menu, QString::fromUtf8(text));
+    addInert(menu, QStringLiteral("批量过滤"));
+    addCommand(menu, QStringLiteral("过滤插件管理"), {}, [this] { openPluginManager(); });
     return menu;
 }
 
@@ -198,7 +199,7 @@ void MainWindow::buildMenus() {
     addCommand(query, QStringLiteral("图表统计"), {}, [this] { openStatPages(0); });
 
     auto* system = bar->addMenu(QStringLiteral("系统(&S)"));
-    addInert(system, QStringLiteral("过滤插件管理"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F2));
+    addCommand(system, QStringLiteral("过滤插件管理"), QKeySequence(Qt::CTRL | Qt::Key_F2), [this] { openPluginManager(); });
     addCommand(system, QStringLiteral("系统设置"), {}, [this] { openSettings(); });
     system->addSeparator();
     addCommand(system, QStringLiteral("记事本"), {}, [this] { openNotepad(); });

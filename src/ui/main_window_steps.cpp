@@ -129,8 +129,8 @@ QGroupBox* MainWindow::buildFilterStep() {
     auto* plugins = new QWidget(tabs);
     auto* pluginColumn = new QVBoxLayout(plugins);
     pluginColumn->addWidget(rowPages_[2]);
-    auto* addPlugin = new QLabel(QStringLiteral("<u>点击此处添加新插件</u>"), plugins);
-    addPlugin->setEnabled(false);
+    auto* addPlugin = new QLabel(QStringLiteral("<a href=\"#\">点击此处添加新插件</a>"), plugins);
+    connect(addPlugin, &QLabel::linkActivated, this, [this] { openPluginManager(); });
     pluginColumn->addWidget(addPlugin);
     tabs->addTab(plugins, QStringLiteral("过滤插件"));
     column->addWidget(tabs, 1);

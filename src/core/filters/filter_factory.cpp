@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "core/filters/comm_filter.h"
 #include "core/filters/filter_kinds.h"
+#include "core/filters/plugin_registry.h"
 #include "core/filters/settings_text.h"
 
 namespace cf::filters {
@@ -34,8 +35,21 @@ std::string invalidFilterQuestion(const TFilter& filter) {
 }
 
 TFilter& TFilterFactory3D::CreateFilter(std::string_view name) {
-    filters_.push_back(createFilterByName(name));
+    filters_.push_back(createFilter(name));
     return *filters_.back();
+}
+
+std::unique_ptr<TFilter> TFilterFactory3D::createFilter(std::string_view name) const {
+    auto filter = createFilterByName(name);
+    const TFilter& made = *filter;
+    if (typeid(made) != typeid(TFilter) || !plugins_) return filter;
+    auto entry = findPlugin(*plugins_, name);
+    if (!entry) return filter;
+    try {
+        return std::make_unique<TDllFilter>(name, pluginLibraryPath(entry->file, programFolder_), pluginNotice_);
+    } catch (const std::exception&) {
+        return filter;
+    }
 }
 
 TFilter* TFilterFactory3D::FilterAt(int index) const {

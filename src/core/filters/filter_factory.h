@@ -13,6 +13,7 @@
 
 #include "base/ext_ini_file.h"
 #include "base/ini_sections.h"
+#include "core/filters/dll_filter.h"
 #include "core/filters/filter.h"
 #include "core/filters/total_tolerance.h"
 
@@ -55,7 +56,16 @@ public:
     // Long settings texts are kept in files of `programFolder`.
     explicit TFilterFactory3D(std::filesystem::path programFolder = {}) : programFolder_(std::move(programFolder)) {}
 
+    // A name no built-in kind serves gets its registered plug-in (see
+    // usePlugins), else the placeholder. Throws FilterError for a plug-in
+    // registered with fewer than three items.
     TFilter& CreateFilter(std::string_view name);
+    // Plug-ins come from section "过滤插件" of `config`, which must outlive
+    // the factory; `notice` hears of a library that does not load.
+    void usePlugins(const base::TExtIniFile& config, PluginNotice notice) {
+        plugins_ = &config;
+        pluginNotice_ = std::move(notice);
+    }
     int FilterCount() const { return static_cast<int>(filters_.size()); }
     TFilter* FilterAt(int index) const;
     const FilterList& filters() const { return filters_; }
@@ -100,8 +110,12 @@ public:
     std::string ResolveSettingsText(std::string_view text) const;
 
 private:
+    std::unique_ptr<TFilter> createFilter(std::string_view name) const;
+
     std::filesystem::path programFolder_;
     FilterList filters_;
+    const base::TExtIniFile* plugins_ = nullptr;
+    PluginNotice pluginNotice_;
 };
 
 }  // namespace cf::filters
