@@ -9,7 +9,6 @@ namespace cf::app {
 
 namespace {
 
-constexpr std::string_view kNoBetFile = "对不起，投注结果为空，请先进行投注操作！";
 constexpr std::string_view kPreparing = "正在进行批量过滤准备，请稍等 ...";
 constexpr std::string_view kProcessing = "正在进行批量过滤处理，请稍等 ...\r\n>> ";
 constexpr std::string_view kRefusedPlan = "过滤条件设置错误，过滤操作被取消！\r\n";
@@ -97,15 +96,16 @@ BatchRunResult runBatchFiltering(const std::vector<analysis::TFltProjectSet>& pl
                                  analysis::BatchTolerance tolerance, const bets::WorkingFiles& files,
                                  BatchServices& services) {
     std::error_code ec;
-    if (!std::filesystem::exists(files.current, ec)) return {BatchOutcome::Refused, std::string(kNoBetFile), {}, {}};
+    if (!std::filesystem::exists(files.current, ec)) return {BatchOutcome::Refused, std::string(kBatchNoBets), {}, {}};
     auto lines = base::readTextLines(files.current);
     BatchRunResult result = lines ? judgeBatch(plans, tolerance, *lines, services)
-                                  : BatchRunResult{BatchOutcome::Refused, std::string(kNoBetFile), {}, {}};
+                                  : BatchRunResult{BatchOutcome::Refused, std::string(kBatchNoBets), {}, {}};
     services.progress.hide();
     if (result.outcome != BatchOutcome::Filtered) return result;
     // The removed lines first: if the bet set cannot be written, it stays as it was.
-    if (auto s = bets::WriteBetList(files.removed, result.removed); !s) return {BatchOutcome::Failed, s.message(), {}, {}};
-    if (auto s = bets::WriteBetList(files.current, result.kept); !s) return {BatchOutcome::Failed, s.message(), {}, {}};
+    auto written = bets::WriteBetList(files.removed, result.removed);
+    if (written) written = bets::WriteBetList(files.current, result.kept);
+    if (!written) return {BatchOutcome::Failed, written.message(), {}, {}};
     return result;
 }
 

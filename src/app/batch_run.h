@@ -17,6 +17,7 @@
 namespace cf::app {
 
 inline constexpr int kBatchProgressStep = 500;
+inline constexpr std::string_view kBatchNoBets = "对不起，投注结果为空，请先进行投注操作！";
 
 enum class BatchOutcome { Filtered, Refused, Cancelled, Failed };
 
