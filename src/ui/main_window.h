@@ -99,6 +99,7 @@ private:
     void openReplaceDigits();
     void openResultAnalysis();
     void reloadBetResult();
+    void openBatchFilter();
     void openCalculator();
     void openHelp();
     void openSettings();
