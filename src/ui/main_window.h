@@ -100,6 +100,7 @@ private:
     void openResultAnalysis();
     void reloadBetResult();
     void openBatchFilter();
+    void openFilteredOut();
     void openCalculator();
     void openHelp();
     void openSettings();

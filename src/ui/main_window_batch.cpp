@@ -1,8 +1,11 @@
 // The main window's batch commands: "批量过滤" and "批量方案过滤(X)" open the
-// batch filter window, which may open the batch validation.
+// batch filter window, which may open the batch validation; "滤除结果查看"
+// opens the filtered-out view and adds the codes it gives back.
 
+#include "app/batch_reclaim.h"
 #include "ui/batch_flt_validate_dialog.h"
 #include "ui/batch_flt_window.h"
+#include "ui/filter_tz_window.h"
 #include "ui/main_window.h"
 
 namespace cf::ui {
@@ -22,6 +25,21 @@ void MainWindow::openBatchFilter() {
                         this);
     connect(&window, &TfrmBatchFlt::betSetChanged, this, &MainWindow::reloadBetResult);
     window.exec();
+}
+
+void MainWindow::openFilteredOut() {
+    const auto files = session_.chip().result().files();
+    if (!std::filesystem::exists(files.removed)) {
+        dialogs_.captionedInformation("请执行过滤操作。", "系统提示");
+        return;
+    }
+    TfrmFilterTZ window({dialogs_, session_.config(), files, app::filterMemoLines(session_.factory()),
+                         session_.programSettings().userFolder},
+                        this);
+    window.exec();
+    if (window.reclaimed().empty()) return;
+    if (auto s = app::reclaimCodes(files, window.reclaimed()); !s) dialogs_.warning(s.message());
+    reloadBetResult();
 }
 
 }  // namespace cf::ui

@@ -184,7 +184,7 @@ void MainWindow::buildMenus() {
     addCommand(bets, QStringLiteral("过滤恢复"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
         listCommand([this] { return session_.list().undo(); });
     })->setEnabled(false);
-    addInert(bets, QStringLiteral("滤除结果查看"));
+    addCommand(bets, QStringLiteral("滤除结果查看"), {}, [this] { openFilteredOut(); });
     addCommand(bets, QStringLiteral("批量方案过滤(X&)"), {}, [this] { openBatchFilter(); });
     addCommand(bets, QStringLiteral("全部清除"), {}, [this] {
         if (!session_.clearAll()) return;

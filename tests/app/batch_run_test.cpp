@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/batch_plan_file.h"
+#include "app/batch_reclaim.h"
 #include "base/text_file.h"
 #include "support/fake_dialogs.h"
 #include "support/gbk_file.h"
@@ -168,6 +169,23 @@ TEST_F(BatchRun, CancelWritesNothing) {
     EXPECT_EQ(progress_.position, 1700) << "positions 0, 500, 1000, then 1200 and 1700 in the second plan";
     EXPECT_EQ(base::readTextLines(files_.current)->size(), 1200u);
     EXPECT_FALSE(std::filesystem::exists(files_.removed));
+}
+
+TEST(BatchReclaim, DigitQueryAndGivingCodesBack) {
+    EXPECT_TRUE(matchesDigits("123", "1", "*", "*"));
+    EXPECT_TRUE(matchesDigits("123", "*", "*", "*"));
+    EXPECT_FALSE(matchesDigits("213", "1", "*", "*"));
+    EXPECT_FALSE(matchesDigits("12", "*", "*", "3"));
+    EXPECT_TRUE(matchesDigits("", "*", "*", "*"));
+
+    test::TempDir dir;
+    const auto files = bets::WorkingFiles::in(base::ProgramFolder(dir.path()));
+    test::writeBytes(files.current, "111\r\n");
+    test::writeBytes(files.removed, "190\r\n\r\n900\r\n");
+    EXPECT_EQ(removedLines(files), (std::vector<std::string>{"190", "", "900"}));
+    ASSERT_TRUE(reclaimCodes(files, {"900", "190"}).ok());
+    EXPECT_EQ(test::readBytes(files.current), "111\r\n900\r\n190\r\n");
+    EXPECT_EQ(test::readBytes(files.removed), "190\r\n\r\n900\r\n") << "listed again at the next opening";
 }
 
 }  // namespace
