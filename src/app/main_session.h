@@ -92,6 +92,8 @@ public:
     // The filters of a validation: the ticked filters of the panel, in the
     // factory the filtering run uses. Throws like building them for a run.
     filters::TFilterFactory3D& validationFilters();
+    // The filters of the last run, as the filtered-out view lists them.
+    const filters::TFilterFactory3D& factory() const { return factory_; }
     // The codes the bet settings generate; all 1000 when a position has no digit.
     bets::CodeList betSettingsCodes() const;
     bool undoEnabled() const { return undo_.enabled(); }

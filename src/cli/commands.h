@@ -43,6 +43,9 @@ void registerAssistCommands(CLI::App& app, CliIo& io);
 // Smart recommendation: recommend.
 void registerRecommendCommands(CLI::App& app, CliIo& io);
 
+// Batch filtering: batch (run, read-3db, write-3db).
+void registerBatchCommands(CLI::App& app, CliIo& io);
+
 // Bet set tools: the group "tools" and its commands.
 void registerToolsCommands(CLI::App& app, CliIo& io);
 void registerMergeTools(CLI::App& tools, CliIo& io);  // merge, random-select, analyze
@@ -69,6 +72,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerRecommendCommands(app, io);
     registerToolsCommands(app, io);
     registerPluginsCommands(app, io);
+    registerBatchCommands(app, io);
 }
 
 }  // namespace cf::cli

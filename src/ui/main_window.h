@@ -101,6 +101,8 @@ private:
     void openReplaceDigits();
     void openResultAnalysis();
     void reloadBetResult();
+    void openBatchFilter();
+    void openFilteredOut();
     void openCalculator();
     void openHelp();
     void openSettings();

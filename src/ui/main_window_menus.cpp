@@ -72,7 +72,7 @@ QMenu* MainWindow::filterMenu() {
     for (const auto& [text, mode] : validations) {
         addCommand(menu, QString::fromUtf8(text), {}, [this, mode = mode] { openValidation(mode); });
     }
-    addInert(menu, QStringLiteral("批量过滤"));
+    addCommand(menu, QStringLiteral("批量过滤"), {}, [this] { openBatchFilter(); });
     addCommand(menu, QStringLiteral("过滤插件管理"), {}, [this] { openPluginManager(); });
     return menu;
 }
@@ -184,7 +184,8 @@ void MainWindow::buildMenus() {
     addCommand(bets, QStringLiteral("过滤恢复"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] {
         listCommand([this] { return session_.list().undo(); });
     })->setEnabled(false);
-    for (const char* text : {"滤除结果查看", "批量方案过滤(X&)"}) addInert(bets, QString::fromUtf8(text));
+    addCommand(bets, QStringLiteral("滤除结果查看"), {}, [this] { openFilteredOut(); });
+    addCommand(bets, QStringLiteral("批量方案过滤(X&)"), {}, [this] { openBatchFilter(); });
     addCommand(bets, QStringLiteral("全部清除"), {}, [this] {
         if (!session_.clearAll()) return;
         refreshStepOne();
