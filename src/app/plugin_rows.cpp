@@ -1,5 +1,6 @@
 #include "app/plugin_rows.h"
 
+#include "app/config_settings.h"
 #include "core/filters/dll_filter.h"
 #include "core/filters/filter_factory.h"
 #include "core/filters/plugin_registry.h"
@@ -27,12 +28,23 @@ std::string pluginServerPath(const std::filesystem::path& library) {
     return std::string(kPluginServerPath) + (at == std::string::npos ? path : path.substr(at + 5));
 }
 
+std::string noPluginServerMessage() {
+    return "对不起，尚未设置服务器地址，无法下载过滤插件！\r\n请在" +
+           settingsFieldPlace(kNetworkPageCaption, kServerBaseLabel) + "中填写。";
+}
+
 bool editPluginRow(FilterRow& row, const PluginEditServices& services) {
     const std::filesystem::path library = row.library;
     if (!std::filesystem::exists(library)) {
         if (!services.dialogs.question(pluginDownloadQuestion(row.name))) return false;
+        if (services.serverBase.empty()) {
+            services.dialogs.warning(noPluginServerMessage());
+            return false;
+        }
+        std::string url = services.serverBase;
+        if (url.back() != '/') url += '/';
         const auto target = services.programFolder / std::string(filters::kPluginFolder) / library.filename();
-        if (!services.download || !services.download(pluginServerPath(library), target)) return false;
+        if (!services.download || !services.download(url + pluginServerPath(library), target)) return false;
         services.dialogs.information(kPluginDownloaded);
         return false;
     }

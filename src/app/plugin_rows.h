@@ -26,13 +26,16 @@ std::vector<FilterRow> pluginRows(const base::TExtIniFile& config, const std::fi
 std::string pluginDownloadQuestion(const std::string& name);
 // The server path of a library: after "/Flt/" (the whole path without one).
 std::string pluginServerPath(const std::filesystem::path& library);
+// Shown when the question was answered Yes but no server is configured.
+std::string noPluginServerMessage();
 
 struct PluginEditServices {
     Dialogs& dialogs;
     const base::TExtIniFile& config;
     std::filesystem::path programFolder;
-    // Fetches the server path into the file; true when it arrived.
-    std::function<bool(const std::string& serverPath, const std::filesystem::path& file)> download;
+    std::string serverBase;  // "SYSTEM"/"ServerBase"; empty when none is configured
+    // Fetches the URL into the file; true when it arrived.
+    std::function<bool(const std::string& url, const std::filesystem::path& file)> download;
     // The row's settings as the plug-in gets them, and the edited text back.
     std::function<std::string(const FilterRow&)> settings;
     std::function<void(FilterRow&, const std::string&)> store;

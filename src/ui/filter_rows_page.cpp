@@ -10,9 +10,19 @@
 
 namespace cf::ui {
 
-FilterRowsPage::FilterRowsPage(app::FilterPanel& panel, std::vector<app::FilterRow*> rows, int firstNumber,
-                               std::function<void(app::FilterRow&)> edit, QWidget* parent)
-    : QWidget(parent), panel_(panel), rows_(std::move(rows)), edit_(std::move(edit)) {
+RowNames advancedRowNames() {
+    return {QStringLiteral("chkSupFlt"), QStringLiteral("chkSupFltErr"), QStringLiteral("edtSupFlt"),
+            QStringLiteral("btnSupFlt")};
+}
+
+RowNames pluginRowNames() {
+    return {QStringLiteral("chkDllFlt"), QStringLiteral("chkErrDllFlt"), QStringLiteral("edtDllFlt"),
+            QStringLiteral("btnDllFlt")};
+}
+
+FilterRowsPage::FilterRowsPage(app::FilterPanel& panel, std::vector<app::FilterRow*> rows, RowNames names,
+                               int firstNumber, std::function<void(app::FilterRow&)> edit, QWidget* parent)
+    : QWidget(parent), panel_(panel), names_(std::move(names)), rows_(std::move(rows)), edit_(std::move(edit)) {
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(2);
@@ -28,16 +38,18 @@ void FilterRowsPage::buildRow(size_t index, int number, QGridLayout* grid) {
     const QString name = qs(row.name);
     RowWidgets w{new QCheckBox(name, this), new QCheckBox(QStringLiteral("容错"), this), new QLineEdit(this),
                  new QPushButton(QStringLiteral("设置"), this)};
-    w.use->setObjectName(QStringLiteral("chkSupFlt%1").arg(number));
-    w.tolerance->setObjectName(QStringLiteral("chkSupFltErr%1").arg(number));
-    w.text->setObjectName(QStringLiteral("edtSupFlt%1").arg(number));
-    w.edit->setObjectName(QStringLiteral("btnSupFlt%1").arg(number));
+    w.use->setObjectName(names_.tick + QString::number(number));
+    w.tolerance->setObjectName(names_.tolerance + QString::number(number));
+    w.text->setObjectName(names_.text + QString::number(number));
+    w.edit->setObjectName(names_.edit + QString::number(number));
     w.text->setReadOnly(true);
     w.use->setMinimumWidth(96);
     for (QWidget* control : {static_cast<QWidget*>(w.use), static_cast<QWidget*>(w.tolerance),
                              static_cast<QWidget*>(w.text), static_cast<QWidget*>(w.edit)}) {
         control->setToolTip(name);
     }
+    // A plug-in's button names its library too.
+    if (!row.library.empty()) w.edit->setToolTip(name + QStringLiteral("&_&") + qs(row.library));
     const int r = static_cast<int>(index);
     grid->addWidget(w.use, r, 0);
     grid->addWidget(w.tolerance, r, 1);

@@ -121,9 +121,9 @@ QGroupBox* MainWindow::buildFilterStep() {
         [this](const std::string& item) { return filterDialogContext().assistants.range("常用过滤", item, ""); });
     tabs->addTab(common_, QStringLiteral("常用过滤"));
     auto edit = [this](app::FilterRow& row) { editRow(row); };
-    rowPages_ = {new FilterRowsPage(panel, panel.advancedTab(1, 15), 1, edit, tabs),
-                 new FilterRowsPage(panel, panel.advancedTab(16, 30), 16, edit, tabs),
-                 new FilterRowsPage(panel, panel.pluginTab(), 0, edit, tabs)};
+    rowPages_ = {new FilterRowsPage(panel, panel.advancedTab(1, 15), advancedRowNames(), 1, edit, tabs),
+                 new FilterRowsPage(panel, panel.advancedTab(16, 30), advancedRowNames(), 16, edit, tabs),
+                 new FilterRowsPage(panel, panel.pluginTab(), pluginRowNames(), 0, edit, tabs)};
     tabs->addTab(rowPages_[0], QStringLiteral("高级A"));
     tabs->addTab(rowPages_[1], QStringLiteral("高级B"));
     auto* plugins = new QWidget(tabs);

@@ -16,8 +16,8 @@ protected:
         EXPECT_TRUE(config_.writeString("过滤插件", "示例插件", std::string("1.0&_&codefilter&_&") + CF_EXAMPLE_PLUGIN));
         EXPECT_TRUE(config_.writeString("过滤插件", "未安装", "1&_&x&_&Com\\Flt\\sub\\absent.so"));
     }
-    PluginEditServices services() {
-        return {dialogs_, config_, dir_.path(),
+    PluginEditServices services(std::string serverBase = "http://server/base") {
+        return {dialogs_, config_, dir_.path(), std::move(serverBase),
                 [this](const std::string& path, const std::filesystem::path& file) {
                     downloads_.push_back(path + " -> " + file.string());
                     return true;
@@ -55,12 +55,17 @@ TEST_F(PluginRowsTest, MissingLibraryIsOfferedForDownloadButNeverLoaded) {
     EXPECT_TRUE(downloads_.empty());
     dialogs_.answers.push_back(true);
     EXPECT_FALSE(editPluginRow(rows[1], services()));
-    EXPECT_EQ(downloads_, std::vector<std::string>{"Down/SSCHMX/Dll/sub/absent.so -> " +
+    dialogs_.answers.push_back(true);
+    EXPECT_FALSE(editPluginRow(rows[1], services("")));  // no server: nothing fetched
+    EXPECT_EQ(downloads_, std::vector<std::string>{"http://server/base/Down/SSCHMX/Dll/sub/absent.so -> " +
                                                    (dir_ / "Com/Flt/absent.so").string()});
-    EXPECT_EQ(dialogs_.shown, (std::vector<cf::test::FakeDialogs::Shown>{
-                                  {"question", "【未安装】过滤插件还未安装，是否从服务器下载该插件？"},
-                                  {"question", "【未安装】过滤插件还未安装，是否从服务器下载该插件？"},
-                                  {"information", std::string(kPluginDownloaded)}}));
+    const std::string question = "【未安装】过滤插件还未安装，是否从服务器下载该插件？";
+    using Shown = cf::test::FakeDialogs::Shown;
+    EXPECT_EQ(dialogs_.shown, (std::vector<Shown>{{"question", question},
+                                                  {"question", question},
+                                                  {"information", std::string(kPluginDownloaded)},
+                                                  {"question", question},
+                                                  {"warning", noPluginServerMessage()}}));
     EXPECT_TRUE(rows[1].text.empty());
 }
 
