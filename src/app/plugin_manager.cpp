@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/sha256.h"
 #include "core/filters/dll_flt_info.h"
 
 namespace cf::app {
@@ -14,7 +15,10 @@ std::string confirmPluginQuestion(const filters::TDllFltInfo& info) {
 
 PluginManager::PluginManager(Dialogs& dialogs, base::TExtIniFile& config, std::filesystem::path programFolder)
     : dialogs_(dialogs), config_(config), programFolder_(std::move(programFolder)) {
-    for (auto& entry : filters::readPluginRegistry(config_)) rows_.push_back({std::move(entry), ""});
+    for (auto& entry : filters::readPluginRegistry(config_)) {
+        auto digest = base::fileSha256Hex(filters::pluginLibraryPath(entry.file, programFolder_)).value_or("");
+        rows_.push_back({std::move(entry), std::move(digest)});
+    }
     if (!rows_.empty()) selected_ = 0;
 }
 

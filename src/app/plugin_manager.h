@@ -21,7 +21,7 @@ inline constexpr std::string_view kPluginManagerCaption = "过滤插件管理器
 
 struct PluginRow {
     filters::PluginEntry entry;  // file as stored, or the full path of an added row
-    std::string sha256;          // known for rows added in this session
+    std::string sha256;          // of the library file; empty when it cannot be read
 };
 
 // The question that shows an added library before it is registered.

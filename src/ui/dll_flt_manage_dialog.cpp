@@ -51,8 +51,10 @@ TfrmDllFltManage::TfrmDllFltManage(app::Dialogs& dialogs, base::TExtIniFile& con
     fileRow->addWidget(file_, 1);
     auto* up = button(QStringLiteral("↑"), "btnUp", group);
     auto* down = button(QStringLiteral("↓"), "btnDown", group);
-    fileRow->addWidget(up);
-    fileRow->addWidget(down);
+    for (auto* arrow : {up, down}) {
+        arrow->setFixedWidth(36);
+        fileRow->addWidget(arrow);
+    }
     inside->addLayout(fileRow);
     inside->addWidget(digest_);
     column->addWidget(group);
@@ -83,7 +85,7 @@ TfrmDllFltManage::TfrmDllFltManage(app::Dialogs& dialogs, base::TExtIniFile& con
     connect(ok, &QPushButton::clicked, this, &TfrmDllFltManage::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     refresh();
-    resize(420, 320);
+    resize(520, 340);
 }
 
 void TfrmDllFltManage::refresh() {
@@ -100,6 +102,7 @@ void TfrmDllFltManage::refresh() {
     if (selected) grid_->selectRow(static_cast<int>(*selected));
     file_->setText(qs(manager_.selectedFile()));
     digest_->setText(selected && !rows[*selected].sha256.empty() ? "SHA-256: " + qs(rows[*selected].sha256) : QString());
+    for (auto* edit : {file_, digest_}) edit->setCursorPosition(0);  // the start of a long text shows
 }
 
 void TfrmDllFltManage::accept() {

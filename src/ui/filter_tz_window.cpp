@@ -52,6 +52,7 @@ TfrmFilterTZ::TfrmFilterTZ(FilterTZContext context, QWidget* parent) : QDialog(p
     lstFilterTZ_->setObjectName(QStringLiteral("lstFilterTZ"));
     lstFilterTZ_->setFlow(QListView::TopToBottom);
     lstFilterTZ_->setWrapping(true);
+    lstFilterTZ_->viewport()->installEventFilter(this);
     for (const auto& line : app::removedLines(context_.files)) {
         auto* item = new QListWidgetItem(qs(line), lstFilterTZ_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -115,9 +116,11 @@ QWidget* TfrmFilterTZ::createQuery() {
     return box;
 }
 
-void TfrmFilterTZ::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    layOutColumns(lstFilterTZ_->width() / kColumnWidth);
+// The list's viewport has its new size only when it gets its own resize event.
+bool TfrmFilterTZ::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lstFilterTZ_->viewport() && event->type() == QEvent::Resize)
+        layOutColumns(lstFilterTZ_->width() / kColumnWidth);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmFilterTZ::layOutColumns(int columns) {

@@ -37,7 +37,7 @@ public:
     const std::vector<std::string>& reclaimed() const { return reclaimed_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* createQuery();

@@ -42,6 +42,7 @@ TEST_F(PluginManagerTest, AddShowsTheLibraryWithItsDigestAndSavesItRelative) {
     EXPECT_EQ(manager.selectedFile(), library_.string());
     ASSERT_TRUE(manager.save());
     EXPECT_EQ(config_.readString("过滤插件", "示例插件", ""), "1.0&_&codefilter&_&Com/Flt/example_plugin.so");
+    EXPECT_EQ(PluginManager(dialogs_, config_, dir_.path()).rows().at(0).sha256, digest);  // registered rows too
 }
 
 TEST_F(PluginManagerTest, RefusedOrBrokenLibrariesAddNothing) {

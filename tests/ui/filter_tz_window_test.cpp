@@ -55,6 +55,15 @@ private slots:
         QCOMPARE(view->windowTitle(), QStringLiteral("过滤回收"));
         QVERIFY(child<QPlainTextEdit>(*view, "MemFilterCondition")->toPlainText().startsWith(QStringLiteral("常规过滤")));
         QCOMPARE(child<QLabel>(*view, "lblTotal")->text(), QStringLiteral("4"));
+        // One column per 100 pixels of the list, each wide enough for a code,
+        // from the first showing on.
+        auto columnsFit = [&] {
+            const int columns = std::max(1, list(*view)->width() / 100);
+            return list(*view)->gridSize().width() == list(*view)->viewport()->width() / columns;
+        };
+        QVERIFY(QTest::qWaitFor(columnsFit));
+        view->resize(700, 500);
+        QVERIFY(QTest::qWaitFor(columnsFit));
 
         queryFor(*view, 1);
         QCOMPARE(selected(*view), QStringLiteral("3"));
