@@ -30,4 +30,10 @@ std::vector<std::string> readCodes(const std::vector<std::string>& args, std::is
     return codes;
 }
 
+std::string withLineEnds(std::string text) {
+    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    return text;
+}
+
 }  // namespace cf::cli

@@ -39,4 +39,7 @@ struct CliIo {
 // digits; anything else throws CliError.
 std::vector<std::string> readCodes(const std::vector<std::string>& args, std::istream& in);
 
+// A message's CR LF as this output's line ends, ending in one.
+std::string withLineEnds(std::string text);
+
 }  // namespace cf::cli

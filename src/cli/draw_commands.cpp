@@ -11,6 +11,7 @@
 #include "app/draw_maintenance.h"
 #include "app/draw_update.h"
 #include "app/online_config.h"
+#include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/program_data.h"
 #include "data/draw_record_file.h"
@@ -18,27 +19,6 @@
 namespace cf::cli {
 
 namespace {
-
-// Messages on the output streams; no question is ever answered Yes.
-class CliDialogs : public app::Dialogs {
-public:
-    explicit CliDialogs(CliIo& io) : io_(io) {}
-    void information(std::string_view text) override { io_.out << text << '\n'; }
-    void warning(std::string_view text) override { io_.err << text << '\n'; }
-    void error(std::string_view text) override { io_.err << text << '\n'; }
-    bool question(std::string_view text) override {
-        io_.err << text << '\n';
-        return false;
-    }
-    std::optional<app::FileDialogAnswer> openFile(const app::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<app::FileDialogAnswer> saveFile(const app::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-
-private:
-    CliIo& io_;
-};
 
 base::DateTime dateOption(const std::string& text, const char* option) {
     const auto date = base::parseDate(text);

@@ -68,13 +68,6 @@ std::vector<std::string> readBets(std::istream& in) {
     return bets;
 }
 
-// The message's CR LF as this output's line ends.
-std::string withLineEnds(std::string text) {
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-    if (!text.empty() && text.back() != '\n') text += '\n';
-    return text;
-}
-
 void runHits(const std::string& drawnArgument, CliIo& io) {
     const std::string drawn = readCodes({drawnArgument}, io.in).front();
     const auto bets = readBets(io.in);

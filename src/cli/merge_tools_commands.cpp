@@ -21,12 +21,6 @@ namespace cf::cli {
 
 namespace {
 
-// The message's CR LF as this output's line ends.
-std::string withLineEnds(std::string text) {
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-    return text + '\n';
-}
-
 void printLines(const std::vector<std::string>& lines, std::ostream& out) {
     for (const auto& line : lines) out << line << '\n';
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "app/plugin_manager.h"
+#include "cli/cli_dialogs.h"
 #include "cli/commands.h"
 #include "cli/program_data.h"
 
@@ -15,24 +16,12 @@ namespace {
 
 // The library's details go to standard error and count as accepted; a
 // failure message ends the command.
-class AddDialogs : public app::Dialogs {
+class AddDialogs : public CliDialogs {
 public:
-    explicit AddDialogs(CliIo& io) : io_(io) {}
+    explicit AddDialogs(CliIo& io) : CliDialogs(io, true) {}
     void information(std::string_view text) override { throw CliError(std::string(text), 1); }
     void warning(std::string_view text) override { information(text); }
     void error(std::string_view text) override { information(text); }
-    bool question(std::string_view text) override {
-        io_.err << text << '\n';
-        return true;
-    }
-    std::optional<app::FileDialogAnswer> openFile(const app::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<app::FileDialogAnswer> saveFile(const app::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<std::filesystem::path> chooseFolder(std::string_view, const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-
-private:
-    CliIo& io_;
 };
 
 void printRow(CliIo& io, const filters::PluginEntry& entry) {
