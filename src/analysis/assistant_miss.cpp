@@ -86,23 +86,23 @@ MissStats historyMissStats(filters::TFilterFactory3D& factory, const MissInput& 
     return stats;
 }
 
+std::array<std::string, 6> missRowCells(std::span<const number::Draw> history, const MissStatsRun& run) {
+    const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
+    const number::Draw& draw = history[run.index];
+    const std::string next = run.index + 1 < history.size() ? history[run.index + 1].result : std::string();
+    const auto value = [&next](std::string_view item) {
+        return next.empty() ? std::string("-") : std::to_string(number::IndicatorValue(item, next));
+    };
+    return {draw.issue, orDash(draw.result), std::to_string(run.miss), orDash(next), value("和数值"), value("跨度值")};
+}
+
 AssistantTable missTableRows(std::span<const number::Draw> history, const MissStats& stats,
                              std::string_view filterName) {
     CellStyles styles;
     const std::string titles[] = {"期  号", "开奖号码", "遗漏值", "下期开奖", "下期和值", "下期跨度"};
     const std::string header = assistantHeaderRow(styles, titles);
-    const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
     std::string rows = header;
-    for (const MissStatsRun& run : stats.runs) {
-        const number::Draw& draw = history[run.index];
-        const std::string& next = run.index + 1 < history.size() ? history[run.index + 1].result : std::string();
-        const auto value = [&](std::string_view item) {
-            return next.empty() ? std::string("-") : std::to_string(number::IndicatorValue(item, next));
-        };
-        const std::string cells[] = {draw.issue, orDash(draw.result), std::to_string(run.miss),
-                                     orDash(next),  value("和数值"),     value("跨度值")};
-        rows += assistantRow(styles, cells, 2);
-    }
+    for (const MissStatsRun& run : stats.runs) rows += assistantRow(styles, missRowCells(history, run), 2);
     rows += header;
     return {"(" + std::string(filterName) + ")遗漏统计", withStyleSheet(styles, rows)};
 }

@@ -4,6 +4,7 @@
 // prepared per record with the record as the selected issue, in a context of
 // its own: the caller's context is never changed.
 
+#include <array>
 #include <cstddef>
 #include <filesystem>
 #include <span>
@@ -62,6 +63,10 @@ struct MissInput {
 // Walks the range once with the factory's built filter, re-preparing it per
 // record. A record whose preparation fails is not a hit.
 MissStats historyMissStats(filters::TFilterFactory3D& factory, const MissInput& in, MissView view);
+
+// A run's cells: issue, result, miss, and the next record's result, 和数值 and
+// 跨度值; "-" for what is not drawn yet.
+std::array<std::string, 6> missRowCells(std::span<const number::Draw> history, const MissStatsRun& run);
 
 // Caption "(name)遗漏统计" and the rows: header, one row per run, header.
 AssistantTable missTableRows(std::span<const number::Draw> history, const MissStats& stats,

@@ -151,17 +151,6 @@ void runTolerance(const CLI::App& cmd, const std::string& option, const RangeOpt
     printWalk(analysis::walkRange(scope.history, scope.range, true, value), io.out);
 }
 
-// A table row: issue, result, miss, and the next record's result, 和数值 and 跨度值.
-std::vector<std::string> missRowCells(std::span<const number::Draw> history, const analysis::MissStatsRun& run) {
-    const auto orDash = [](const std::string& text) { return text.empty() ? std::string("-") : text; };
-    const number::Draw& draw = history[run.index];
-    const std::string next = run.index + 1 < history.size() ? history[run.index + 1].result : std::string();
-    const auto value = [&next](std::string_view item) {
-        return next.empty() ? std::string("-") : std::to_string(number::IndicatorValue(item, next));
-    };
-    return {draw.issue, orDash(draw.result), std::to_string(run.miss), orDash(next), value("和数值"), value("跨度值")};
-}
-
 void runMiss(const CLI::App& cmd, const std::string& option, const RangeOptions& o, CliIo& io) {
     const Filter filter = filterOf(option);
     if (filters::trimBlanks(filter.settings).empty()) throw CliError(std::string(kEmptySettings), 1);
@@ -174,7 +163,7 @@ void runMiss(const CLI::App& cmd, const std::string& option, const RangeOptions&
     const analysis::MissInput input{scope.context, scope.range, root};
     const auto stats = analysis::historyMissStats(factory, input, analysis::MissView::Table);
     for (const auto& run : stats.runs) {
-        const auto cells = missRowCells(scope.history, run);
+        const auto cells = analysis::missRowCells(scope.history, run);
         for (std::size_t i = 0; i < cells.size(); ++i) io.out << (i ? "\t" : "") << cells[i];
         io.out << '\n';
     }
