@@ -16,7 +16,6 @@
 #include <fstream>
 
 #include "support/fake_dialogs.h"
-#include "support/list_history.h"
 #include "support/main_window_program.h"
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
@@ -302,17 +301,10 @@ private slots:
     // item; "返回设置" selects the range in the row's boxes.
     void commonFilterRowLabelTakesTheAssistantsRange() {
         cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
-        cf::test::FakeDialogs dialogs;
-        cf::test::FakeProgress progress;
-        cf::test::ListHistory history(tenDraws());
-        history.draws.pop_back();
-        cf::test::FixedClock clock;
-        cf::app::MainSession session({folder, config, dialogs, progress, history, clock}, "江西时时彩");
-        session.start();
-        cf::ui::MainWindow window("test", session, dialogs);
-        window.show();
+        auto draws = tenDraws();
+        draws.pop_back();
+        cf::test::MainWindowProgram program(home.path(), std::move(draws));
+        auto& window = *program.window;
         cf::analysis::AssistantStats stats;
         cf::test::onNextModal<TfrmFltAssistant>([&](TfrmFltAssistant& w) {
             QCOMPARE(w.item(), std::string("跨度值"));

@@ -10,7 +10,6 @@
 #include <QtTest>
 
 #include "support/fake_dialogs.h"
-#include "support/list_history.h"
 #include "support/main_window_program.h"
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
@@ -41,21 +40,13 @@ std::vector<cf::number::Draw> draws() {
 // The main window over ten draws, with a bet set of its own.
 struct Program {
     cf::test::TempDir home;
-    cf::base::ProgramFolder folder{home.path()};
-    cf::base::TExtIniFile config{folder.path("sschmx.ini")};
-    cf::test::FakeDialogs dialogs;
-    cf::test::FakeProgress progress;
-    cf::test::ListHistory history{draws()};
-    cf::test::FixedClock clock;
-    cf::app::MainSession session{{folder, config, dialogs, progress, history, clock}, "江西时时彩"};
-    std::unique_ptr<cf::ui::MainWindow> window;
+    cf::test::MainWindowProgram program{home.path(), draws()};
+    cf::test::FakeDialogs& dialogs = program.dialogs;
+    cf::base::TExtIniFile& config = program.config;
+    cf::app::MainSession& session = program.session;
+    std::unique_ptr<cf::ui::MainWindow>& window = program.window;
 
-    explicit Program(const cf::bets::CodeList& bets) {
-        session.start();
-        window = std::make_unique<cf::ui::MainWindow>("test", session, dialogs);
-        window->show();
-        session.list().takeCodes(bets);
-    }
+    explicit Program(const cf::bets::CodeList& bets) { session.list().takeCodes(bets); }
     void run(const char* command) { window->command(QString::fromUtf8(command))->trigger(); }
     QStringList listed() const {
         auto* list = window->findChild<cf::ui::BetListView*>();

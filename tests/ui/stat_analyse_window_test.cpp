@@ -313,16 +313,11 @@ private slots:
     // 31, 41 and 51; a filter dialog's chart button opens its chart.
     void openedFromTheMainWindowAndTheFilterDialogs() {
         cf::test::TempDir home;
-        cf::base::ProgramFolder folder(home.path());
-        cf::base::TExtIniFile config(folder.path("sschmx.ini"));
-        cf::test::FakeDialogs dialogs;
-        cf::test::FakeProgress progress;
-        cf::test::ListHistory history = listHistory(50);
-        cf::test::FixedClock clock;
-        cf::app::MainSession session({folder, config, dialogs, progress, history, clock}, "江西时时彩");
-        session.start();
-        cf::ui::MainWindow window("test", session, dialogs);
-        window.show();
+        cf::test::MainWindowProgram program(home.path(), listHistory(50).draws);
+        auto& window = *program.window;
+        auto& dialogs = program.dialogs;
+        auto& session = program.session;
+        auto& config = program.config;
         window.command(QStringLiteral("图形走势"))->trigger();
         auto* charts = window.findChild<TfrmStatAnalyse*>();
         QVERIFY(charts != nullptr);
