@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 #include "ui/qt_text.h"
 
 namespace cf::ui {
@@ -100,10 +103,11 @@ bool TFramSelNum::eventFilter(QObject* watched, QEvent* event) {
     if (watched == edit_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Left ||
-            key->key() == Qt::Key_Right || key->key() == Qt::Key_Delete) {
-            return false;
-        }
+        // Editing and leaving keys pass; Escape and Enter reach the dialog.
+        static constexpr int kPassing[] = {Qt::Key_Backspace, Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Left,
+                                           Qt::Key_Right,     Qt::Key_Home, Qt::Key_End,     Qt::Key_Delete,
+                                           Qt::Key_Escape,    Qt::Key_Return, Qt::Key_Enter};
+        if (std::find(std::begin(kPassing), std::end(kPassing), key->key()) != std::end(kPassing)) return false;
         if (text.size() != 1 || !bets::acceptsKey(selection(), text.at(0).toLatin1())) return true;
     }
     return QFrame::eventFilter(watched, event);

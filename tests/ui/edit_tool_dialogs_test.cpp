@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QtTest>
@@ -111,6 +112,12 @@ private slots:
         d.show();
         click(d, "btnCancel");
         QCOMPARE(d.result(), int(QDialog::Rejected));
+        // Escape in a digit box, where the dialog opens its focus, closes it.
+        d.setResult(QDialog::Accepted);
+        d.show();
+        QTest::keyClick(cf::test::child<QLineEdit>(d, "edt_SelectNum"), Qt::Key_Escape);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
     }
 
     void replaceDefaults() {
