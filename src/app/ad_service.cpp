@@ -1,6 +1,7 @@
 #include "app/ad_service.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/online_service.h"
 #include "base/gbk.h"
@@ -38,7 +39,7 @@ online::AdList loadAds(const online::HttpClient& client, const AdRequest& reques
     const auto arrived = std::count_if(ads.begin(), ads.end(), [&](const online::AdRecord& ad) {
         return fetchPicture(client, ad, request, stop);
     });
-    if (arrived == static_cast<long>(ads.size())) {
+    if (arrived == std::ssize(ads)) {
         // A failed rewrite keeps the old file, which still names pictures that exist.
         (void)base::writeTextLines(request.folder / std::string(online::kAdFileName), online::adFileLines(ads));
     }

@@ -20,9 +20,6 @@ namespace cf::app {
 inline constexpr std::string_view kUpdatePath = "down/sschmx/SoftUpdate.asp";
 inline constexpr std::string_view kUpdateUnavailable = "现在无法进行更新，请稍后再试！";
 inline constexpr std::string_view kUpToDate = "您已经是最新的版本，不用升级。";
-inline constexpr std::string_view kReleaseNotesFailed = "更新说明下载失败。";
-// The file the update dialog downloads the release notes to.
-inline constexpr std::string_view kReleaseNotesFile = "~temp.tmp";
 
 enum class UpdateCheckKind { Manual, AtStart, EvenDay };
 
