@@ -4,6 +4,7 @@
 // arrived, the time is kept as "MsnTip"/"LastShowDate" and the list reaches
 // the UI thread whole, which shows the tip window.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ namespace cf::app {
 inline constexpr std::string_view kMessagePath = "data/Soft/SoftPopMessage.asp?softid=84&ver=1.05&udata=";
 // Days back the first request reaches.
 inline constexpr int kFirstMessageDays = 5;
+// The main window asks this long after it is shown, then at every interval.
+inline constexpr std::chrono::seconds kFirstMessageDelay{5};
+inline constexpr std::chrono::minutes kMessageInterval{30};
 
 // The stored time of the last messages, else today's date 5 days back.
 std::string lastMessageTime(const base::TExtIniFile& config, const Clock& clock);

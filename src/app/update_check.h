@@ -5,6 +5,7 @@
 // manual one says that the program is up to date. The even-day check asks a
 // question instead of showing the dialog and says nothing else.
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ inline constexpr std::string_view kUpdateUnavailable = "现在无法进行更新
 inline constexpr std::string_view kUpToDate = "您已经是最新的版本，不用升级。";
 
 enum class UpdateCheckKind { Manual, AtStart, EvenDay };
+// How long after the main window is shown the automatic checks start.
+inline constexpr std::chrono::seconds kAtStartCheckDelay{5};
+inline constexpr std::chrono::seconds kEvenDayCheckDelay{4};
 
 struct UpdateAnswer {
     enum class Show {
