@@ -62,6 +62,14 @@ inline constexpr TextKey kServerBase{kSystem, "ServerBase", ""};
 // until configured.
 inline constexpr TextKey kDisplaySettingsCommand{kSystem, "DisplaySettingsCommand", ""};
 inline constexpr TextKey kCalculatorCommand{kSystem, "CalculatorCommand", ""};
+// The updater run by "升  级" with the new program's address; empty: the
+// address opens in the browser instead.
+inline constexpr TextKey kUpdaterCommand{kSystem, "UpdaterCommand", ""};
+// The maker's home page, the link of a message tip without one; empty: the
+// server base.
+inline constexpr TextKey kHomePage{kSystem, "HomePage", ""};
+// Seconds an advertisement, message or update request may take (1 to 60).
+inline constexpr IntKey kOnlineTimeout{kSystem, "OnlineTimeout", 60};
 
 // Section "frmConfig": the settings dialog, keys named after its controls.
 inline constexpr IntKey kStatIssueCount{kConfigDialog, "edtIssue", 30};
