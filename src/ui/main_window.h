@@ -9,6 +9,7 @@
 #include "app/dialogs.h"
 #include "app/filter_dialogs/filter_dialog_context.h"
 #include "app/main_session.h"
+#include "app/print_listing.h"
 #include "app/validation_lines.h"
 
 class QAction;
@@ -113,6 +114,9 @@ private:
     void openShotQuery();
     void openQueryStats();
     void openStatPages(int kind);
+    // "打印": the print dialog on the bet result.
+    void openPrint();
+    app::PrintHeader printHeader() const;
 
     app::MainSession& session_;
     app::Dialogs& dialogs_;
