@@ -23,7 +23,8 @@ inline constexpr BoolKey kPrintFilterSettings{kPrintSetSection, "cbxSetFilter", 
 
 // The items of "投注结果列数：" and "空行间隔：".
 inline constexpr std::array<int, 9> kPrintColumnItems{1, 2, 3, 4, 5, 6, 7, 8, 9};
-inline constexpr std::array<int, 16> kPrintSpacingItems{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 50, 100, 1000, 10000, 100000};
+inline constexpr std::array<int, 16> kPrintSpacingItems{1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
+                                                        20, 50, 100, 1000, 10000, 100000};
 
 struct PrintSettings {
     int columnIndex = config::kPrintColumns.def;

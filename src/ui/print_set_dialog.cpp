@@ -26,6 +26,7 @@ namespace cf::ui {
 namespace {
 
 constexpr std::string_view kPrintFailed = "对不起，打印失败！\r\n可能您没有正确安装打印机！";
+constexpr std::string_view kNoEditor = "无法打开文本编辑器。";
 constexpr std::string_view kExcelFilter = "Excel 工作簿(*.xlsx)|*.xlsx";
 constexpr std::string_view kExcelNote = "使用该功能前请先确认您的计算机中已经安装了Excel。";
 constexpr std::string_view kBetFormNote = "调用《衡码星投注单打印系统》，将投注结果投注结果打印到投注单。";
@@ -185,8 +186,8 @@ bets::CodeList TfrmPrintSet::loadBets() {
     return bets;
 }
 
-void TfrmPrintSet::open(const std::filesystem::path& file) {
-    if (!in_.openDocument(file)) in_.dialogs.warning("无法打开文本编辑器。");
+void TfrmPrintSet::open(const std::filesystem::path& file, std::string_view failed) {
+    if (!in_.openDocument(file)) in_.dialogs.warning(failed);
 }
 
 void TfrmPrintSet::outputText() {
@@ -197,14 +198,14 @@ void TfrmPrintSet::outputText() {
     if (auto written = app::writePrintListing(file, in_.header, bets, s.columns(), s.spacing()); !written) {
         return in_.dialogs.error(written.message());
     }
-    open(file);
+    open(file, kNoEditor);
 }
 
 void TfrmPrintSet::outputChipSettings() {
     const auto file = in_.folder.path(app::kCurChipName);
     const app::ChipSettingsParts parts{cbxSetChip_->isChecked(), cbxSetFilter_->isChecked()};
     if (auto written = in_.writeChipSettings(file, parts); !written) return in_.dialogs.error(written.message());
-    open(file);
+    open(file, kNoEditor);
 }
 
 void TfrmPrintSet::outputExcel() {
@@ -218,7 +219,7 @@ void TfrmPrintSet::outputExcel() {
     if (auto written = app::writePrintXlsx(*file, in_.header, bets, madeAt); !written) {
         return in_.dialogs.error(written.message());
     }
-    open(*file);
+    open(*file, "投注结果已保存到“" + file->string() + "”，但无法打开它。");
 }
 
 void TfrmPrintSet::printListing() {

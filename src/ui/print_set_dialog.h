@@ -64,7 +64,8 @@ private:
     void setUpPrinter();
     // The bets of "~TempData.txt"; when there are none, says so.
     bets::CodeList loadBets();
-    void open(const std::filesystem::path& file);
+    // The file in the desktop's program for it; `failed` when that cannot be done.
+    void open(const std::filesystem::path& file, std::string_view failed);
 
     PrintSetInputs in_;
     QPrinter printer_;
