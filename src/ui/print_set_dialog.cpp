@@ -209,8 +209,7 @@ void TfrmPrintSet::outputChipSettings() {
 }
 
 void TfrmPrintSet::outputExcel() {
-    const auto bets = loadBets();
-    if (bets.empty()) return;
+    const auto bets = loadBets();  // without bets the sheet has its titles only
     app::FileChooser chooser(in_.dialogs, in_.config);
     const auto file = chooser.ChooseSaveFile(kExcelFilter, in_.userFolder, "xlsx",
                                              std::string(app::kPrintXlsxName) + in_.header.issue);

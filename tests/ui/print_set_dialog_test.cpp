@@ -125,14 +125,20 @@ private slots:
         QCOMPARE(f.opened, std::vector<std::filesystem::path>{f.folder.path("~CurChip.txt")});
     }
 
-    void excelGoesToTheChosenFile() {
+    void excelGoesToTheChosenFileEvenWithoutBets() {
         Fixture f;
         f.create();
+        f.dialogs.files.push_back(cf::app::FileDialogAnswer{f.dir / "empty", 0});
+        click(*f.dialog, "btnExcel");
+        QCOMPARE(f.dialogs.shown.back().text, std::string("投注结果为空，请先进行投注操作。"));
+        QCOMPARE(readBytes(f.dir / "empty.xlsx").substr(0, 2), std::string("PK"));
+
         f.writeBets({"123", "456"});
         f.dialogs.files.push_back(cf::app::FileDialogAnswer{f.dir / "bets", 0});
         click(*f.dialog, "btnExcel");
         QCOMPARE(readBytes(f.dir / "bets.xlsx").substr(0, 2), std::string("PK"));
         QCOMPARE(f.dialogs.fileRequests.back().proposedName, std::string("投注结果2026340"));
+        QCOMPARE(f.opened, (std::vector<std::filesystem::path>{f.dir / "empty.xlsx", f.dir / "bets.xlsx"}));
     }
 
     void withoutAPrinterTheListingGoesToAPdfFile() {
