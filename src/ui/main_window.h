@@ -9,7 +9,6 @@
 #include "app/dialogs.h"
 #include "app/filter_dialogs/filter_dialog_context.h"
 #include "app/main_session.h"
-#include "app/print_listing.h"
 #include "app/validation_lines.h"
 
 class QAction;
@@ -21,6 +20,10 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
+
+namespace cf::app {
+struct PrintHeader;
+}
 
 namespace cf::data {
 class Tdm3D;
