@@ -55,6 +55,9 @@ void registerCheck27Tool(CLI::App& tools, CliIo& io); // check27
 // Filter plug-ins: plugins (list, add).
 void registerPluginsCommands(CLI::App& app, CliIo& io);
 
+// Printing and export: print.
+void registerPrintCommands(CLI::App& app, CliIo& io);
+
 inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerNumberCommands(app, io);
     registerBetCommands(app, io);
@@ -73,6 +76,7 @@ inline void registerAllCommands(CLI::App& app, CliIo& io) {
     registerToolsCommands(app, io);
     registerPluginsCommands(app, io);
     registerBatchCommands(app, io);
+    registerPrintCommands(app, io);
 }
 
 }  // namespace cf::cli

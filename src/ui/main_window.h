@@ -21,6 +21,10 @@ class QMenu;
 class QTabWidget;
 class QTimer;
 
+namespace cf::app {
+struct PrintHeader;
+}
+
 namespace cf::data {
 class Tdm3D;
 }
@@ -113,6 +117,9 @@ private:
     void openShotQuery();
     void openQueryStats();
     void openStatPages(int kind);
+    // "打印": the print dialog on the bet result.
+    void openPrint();
+    app::PrintHeader printHeader() const;
 
     app::MainSession& session_;
     app::Dialogs& dialogs_;

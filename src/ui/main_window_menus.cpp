@@ -82,7 +82,7 @@ QMenu* MainWindow::resultMenu() {
     auto& list = session_.list();
     addCommand(menu, QStringLiteral("调出投注结果"), {}, [this] { listCommand([this] { return session_.loadBetResult(); }); });
     addCommand(menu, QStringLiteral("保存投注结果"), {}, [this] { session_.saveBetResult(); });
-    addInert(menu, QStringLiteral("打印投注结果"));
+    addCommand(menu, QStringLiteral("打印投注结果"), {}, [this] { openPrint(); });
     auto* send = menu->addMenu(QStringLiteral("将投注结果发送到"));
     addCommand(send, QStringLiteral("发送到3.5 软盘 (A) "), {}, [this] { session_.sendBetResultTo(); });
     addCommand(send, QStringLiteral("指定文件夹"), {}, [this] { session_.sendBetResultTo(); });
@@ -168,7 +168,7 @@ void MainWindow::buildMenus() {
         session_.bet();
         showBetSet();
     });
-    addInert(bets, QStringLiteral("打印"))->setShortcut(QKeySequence(Qt::Key_F7));
+    addCommand(bets, QStringLiteral("打印"), QKeySequence(Qt::Key_F7), [this] { openPrint(); });
     bets->addAction(command(QStringLiteral("倍投计算")));
     addCommand(bets, QStringLiteral("智能荐号"), {}, [this] { openRecommendation(); });
     bets->addAction(command(QStringLiteral("合并投注")));
