@@ -48,6 +48,10 @@ struct Home {
     }
 };
 
+bool contains(const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) != paths.end();
+}
+
 // Runs `act` on the modal dialog of type T as soon as one opens (answers
 // from a worker open it some time after the step that asked).
 template <typename T>
@@ -138,6 +142,27 @@ private slots:
         QVERIFY(ad);
         QVERIFY(ad->pixmap().isNull());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // With a server the window, once shown, asks for the messages and opens
+    // the tip window, and the check at start stays quiet about an up-to-date
+    // program.
+    void atStartTheMessagesArriveAndTheCheckStaysQuiet() {
+        Home h;
+        h.offer("1.05");
+        h.server.serve("/data/Soft/SoftPopMessage.asp", "News|Version 1.05 is out|http://tips.test/1");
+        cf::test::MainWindowProgram program(h.home.path());
+        const auto tipWindow = [] {
+            cf::ui::TfrmMsnTip* found = nullptr;
+            for (auto* window : QApplication::topLevelWidgets())
+                if (auto* tip = qobject_cast<cf::ui::TfrmMsnTip*>(window)) found = tip;
+            return found;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tipWindow() && tipWindow()->isVisible(), 8000);
+        QCOMPARE(child<QLabel>(*tipWindow(), "lblText")->text(), QStringLiteral("Version 1.05 is out"));
+        QTRY_VERIFY(contains(h.server.requested(), kUpdatePath));
+        QTest::qWait(500);
+        QVERIFY(program.dialogs.shown.empty());
     }
 
     // Closing the window while the server still holds the answer back ends at
