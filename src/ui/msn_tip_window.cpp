@@ -25,6 +25,7 @@ TfrmMsnTip::TfrmMsnTip(online::MessageList messages, std::chrono::milliseconds i
     setWindowTitle(qs(app::kTipCaption));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_QuitOnClose, false);  // an open tip does not keep the program running
     auto* title = new QLabel(windowTitle(), this);
     title->setObjectName("lblTitle");
     caption_ = new QLabel(this);

@@ -34,6 +34,7 @@ private slots:
         QVERIFY(!tip->parentWidget());
         QVERIFY(tip->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(tip->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!tip->testAttribute(Qt::WA_QuitOnClose));
         tip->start();
         for (const auto& message : kMessages) {
             QTRY_VERIFY(tip->isVisible() &&
