@@ -1,6 +1,7 @@
 // The update dialog and the manual update check of the main window against a
 // local server offering a newer version, or the same one.
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -71,6 +72,9 @@ void whenModalOpens(std::function<void(T&)> act) {
 
 class UpdateInfoDialogTest : public QObject {
     Q_OBJECT
+public slots:
+    void openUrl(const QUrl& url) { opened.push_back(url.toString()); }
+
 private slots:
     // The texts, the notes fetched while it is open, and the two answers
     // (Escape counts as "取  消").
@@ -120,6 +124,40 @@ private slots:
         QTRY_VERIFY(opened);
         QVERIFY(program.window->isVisible());
         QVERIFY(program.dialogs.shown.empty());
+    }
+
+    // "升  级" hands the new program's address to the configured updater and
+    // ends the program; nothing downloaded runs.
+    void upgradeRunsTheConfiguredUpdaterAndCloses() {
+        Home h;
+        h.offer("1.1");
+        const auto updater = h.home / "updater.sh";
+        const auto received = h.home / "arguments.txt";
+        cf::test::writeBytes(updater, "#!/bin/sh\necho \"$@\" > '" + received.string() + "'\n");
+        std::filesystem::permissions(updater, std::filesystem::perms::owner_all);
+        cf::base::TExtIniFile config(h.home / "sschmx.ini");
+        QVERIFY(cf::app::writeKey(config, cf::app::config::kUpdaterCommand, updater.string()));
+        cf::test::MainWindowProgram program(h.home.path());
+        program.dialogs.answers.push_back(true);  // leaving the program
+        whenModalOpens<cf::ui::Tfrm_UpdateInfo>([](cf::ui::Tfrm_UpdateInfo& dialog) { click(dialog, "btnUpgrade"); });
+        program.window->command(QStringLiteral("软件在线升级"))->trigger();
+        QTRY_VERIFY(!program.window->isVisible());
+        QTRY_VERIFY(std::filesystem::exists(received) && !cf::test::readBytes(received).empty());
+        const std::string arguments = cf::test::readBytes(received);
+        QVERIFY(arguments.find(" " + h.server.base() + "setup.bin 时时彩衡码星(后三位) 1") != std::string::npos);
+    }
+
+    // Without an updater the browser gets the address and the program goes on.
+    void upgradeWithoutAnUpdaterOpensTheAddress() {
+        Home h;
+        h.offer("1.1");
+        cf::test::MainWindowProgram program(h.home.path());
+        whenModalOpens<cf::ui::Tfrm_UpdateInfo>([](cf::ui::Tfrm_UpdateInfo& dialog) { click(dialog, "btnUpgrade"); });
+        QDesktopServices::setUrlHandler("http", this, "openUrl");
+        program.window->command(QStringLiteral("软件在线升级"))->trigger();
+        QTRY_COMPARE(opened, QStringList{QString::fromStdString(h.server.base() + "setup.bin")});
+        QDesktopServices::unsetUrlHandler("http");
+        QVERIFY(program.window->isVisible());
     }
 
     void manualCheckSaysTheProgramIsUpToDate() {
@@ -178,6 +216,9 @@ private slots:
         program.reset();
         QVERIFY(closing.elapsed() < 3000);
     }
+
+private:
+    QStringList opened;
 };
 
 QTEST_MAIN(UpdateInfoDialogTest)
