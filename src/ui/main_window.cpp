@@ -29,6 +29,7 @@
 #include "ui/filter_rows_page.h"
 #include "ui/help_viewer.h"
 #include "ui/invest_dialog.h"
+#include "ui/online_services.h"
 #include "ui/filter_dialogs/filter_dialog_registry.h"
 #include "ui/qt_text.h"
 #include "ui/stat_analyse_window.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(const QString& caption, app::MainSession& session, app::D
     setWindowTitle(caption);
     buildMenus();
     buildToolBar();
+    addAdvertisement();
     setDrawDatabase(nullptr);
     auto* central = new QWidget(this);
     auto* steps = new QHBoxLayout(central);

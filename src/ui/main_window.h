@@ -3,12 +3,15 @@
 // shows the session's state and forwards every command to it.
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <map>
+#include <memory>
 
 #include "app/dialogs.h"
 #include "app/filter_dialogs/filter_dialog_context.h"
 #include "app/main_session.h"
+#include "app/update_check.h"
 #include "app/validation_lines.h"
 
 class QAction;
@@ -32,6 +35,9 @@ class Tdm3D;
 namespace cf::ui {
 
 class BetListView;
+struct OnlineServices;
+class TAdImage;
+class TfrmMsnTip;
 class FilterRowsPage;
 class TfraChipCode;
 class TfrmCommFlt;
@@ -68,6 +74,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QAction* addCommand(QMenu* menu, const QString& text, const QKeySequence& key, std::function<void()> work);
@@ -121,6 +128,14 @@ private:
     void openPrint();
     app::PrintHeader printHeader() const;
 
+    // The online services, started when the window is first shown.
+    void addAdvertisement();
+    void startOnlineServices();
+    void fetchMessages();
+    void checkForUpdate(app::UpdateCheckKind kind);
+    void showUpdateAnswer(const app::UpdateAnswer& answer);
+    void runUpdate(const std::string& updateUrl);
+
     app::MainSession& session_;
     app::Dialogs& dialogs_;
     data::Tdm3D* db_ = nullptr;
@@ -152,6 +167,9 @@ private:
     bool closing_ = false;
     TfrmQueryStat* queryStats_ = nullptr;
     TfrmStatAnalyse* charts_ = nullptr;
+    TAdImage* adImage_ = nullptr;
+    QPointer<TfrmMsnTip> tipWindow_;  // one at a time
+    std::unique_ptr<OnlineServices> online_;
 };
 
 }  // namespace cf::ui

@@ -150,7 +150,7 @@ void MainWindow::buildMenus() {
         TfrmLotteryData dialog(*db_, dialogs_, session_.clock(), session_.programFolder(), this);
         openDrawDialog(dialog);
     });
-    addInert(update, QStringLiteral("软件在线升级"));
+    addCommand(update, QStringLiteral("软件在线升级"), {}, [this] { checkForUpdate(app::UpdateCheckKind::Manual); });
 
     auto* bets = bar->addMenu(QStringLiteral("投注过滤(&T)"));
     addCommand(bets, QStringLiteral("调出投注方案"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {

@@ -1,0 +1,124 @@
+// The main window's online services: the update checks, the message tips and
+// the advertisement picture. Their answers arrive on the UI thread; nothing
+// downloaded is ever run.
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QShowEvent>
+#include <QSizePolicy>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/updater_command.h"
+#include "ui/ad_image.h"
+#include "ui/main_window.h"
+#include "ui/msn_tip_window.h"
+#include "ui/online_services.h"
+#include "ui/qt_text.h"
+#include "ui/update_info_dialog.h"
+
+namespace cf::ui {
+
+namespace {
+
+// The advertisement picture is activated this long after the window is shown.
+constexpr std::chrono::seconds kAdStartDelay{1};
+// Where the advertisements and their pictures are kept in the program folder.
+constexpr const char* kAdFolder = "soft/ad/";
+
+}  // namespace
+
+// The advertisement banner at the right end of the tool bar.
+void MainWindow::addAdvertisement() {
+    auto* tools = findChild<QToolBar*>();
+    auto* spacer = new QWidget(tools);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tools->addWidget(spacer);
+    adImage_ = new TAdImage(session_.config(), tools);
+    adImage_->setFixedSize(300, 40);
+    tools->addWidget(adImage_);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!online_) startOnlineServices();
+}
+
+void MainWindow::startOnlineServices() {
+    online_ = std::make_unique<OnlineServices>(session_.config(), session_.clock());
+    QTimer::singleShot(app::kAtStartCheckDelay, this, [this] { checkForUpdate(app::UpdateCheckKind::AtStart); });
+    QTimer::singleShot(app::kEvenDayCheckDelay, this, [this] {
+        if (app::evenDayCheckDue(session_.config(), session_.clock().now()))
+            checkForUpdate(app::UpdateCheckKind::EvenDay);
+    });
+    QTimer::singleShot(kAdStartDelay, this, [this] {
+        if (!closing_) (void)adImage_->activate(session_.config(), session_.programFolder() / kAdFolder);
+    });
+    auto* messageTimer = new QTimer(this);
+    messageTimer->setInterval(app::kMessageInterval);
+    connect(messageTimer, &QTimer::timeout, this, &MainWindow::fetchMessages);
+    QTimer::singleShot(app::kFirstMessageDelay, this, [this, messageTimer] {
+        fetchMessages();
+        messageTimer->start();
+    });
+}
+
+// Messages that arrive while the tip window still shows earlier ones wait for
+// the next request.
+void MainWindow::fetchMessages() {
+    if (!online_ || closing_ || tipWindow_) return;
+    (void)online_->messages.start([this](online::MessageList messages) {
+        if (closing_ || tipWindow_) return;
+        tipWindow_ = new TfrmMsnTip(std::move(messages));
+        connect(this, &QObject::destroyed, tipWindow_, &QObject::deleteLater);
+        tipWindow_->start();
+    });
+}
+
+// Silent when no server is configured or a check still runs.
+void MainWindow::checkForUpdate(app::UpdateCheckKind kind) {
+    if (!online_ || closing_) return;
+    (void)online_->updates.start(session_.config(), kind,
+                                 [this](app::UpdateAnswer answer) { showUpdateAnswer(answer); });
+}
+
+void MainWindow::showUpdateAnswer(const app::UpdateAnswer& answer) {
+    using Show = app::UpdateAnswer::Show;
+    if (closing_) return;
+    switch (answer.show) {
+    case Show::Nothing:
+        return;
+    case Show::Information:
+        dialogs_.information(answer.message);
+        return;
+    case Show::Dialog: {
+        Tfrm_UpdateInfo dialog(session_.config(), answer.info.version, answer.info.info, this);
+        if (dialog.exec() == Tfrm_UpdateInfo::kUpgrade) runUpdate(answer.info.url);
+        return;
+    }
+    case Show::Question:
+        if (dialogs_.question(answer.message)) runUpdate(answer.info.url);
+        return;
+    }
+}
+
+// The configured updater takes over and the program ends; without one the
+// browser gets the new program's address.
+void MainWindow::runUpdate(const std::string& updateUrl) {
+    const auto step = app::updateStep(session_.config(), utf8(QCoreApplication::applicationFilePath()), updateUrl);
+    if (step.kind == app::UpdateStep::Kind::OpenAddress) {
+        if (!QDesktopServices::openUrl(QUrl(qs(step.address)))) dialogs_.warning("无法打开网址：" + step.address);
+        return;
+    }
+    QStringList arguments;
+    for (const auto& argument : step.arguments) arguments << qs(argument);
+    if (!QProcess::startDetached(qs(step.program), arguments)) {
+        dialogs_.warning("无法运行升级程序：" + step.program);
+        return;
+    }
+    close();
+}
+
+}  // namespace cf::ui
