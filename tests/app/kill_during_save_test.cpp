@@ -26,6 +26,16 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The sanitized build forks and writes many times slower: it kills fewer
+// times and imports fewer draws, which still lands kills inside each save.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kKills = 30;
+constexpr int kImportedDraws = 10000;
+#else
+constexpr int kKills = 100;
+constexpr int kImportedDraws = 100000;
+#endif
+
 // Runs `work` in a child process and kills it after `delay`; false when the
 // child could not be started.
 bool killDuring(const std::function<void()>& work, std::chrono::microseconds delay) {
@@ -66,7 +76,7 @@ protected:
     test::TempDir dir_;
     std::mt19937 random_{20261213};
 
-    // Kills `save` 100 times at random moments and checks the file each time.
+    // Kills `save` at random moments and checks the file each time.
     void expectOldOrNew(const Save& save, const std::filesystem::path& file) {
         save.writeNew();
         const std::string fresh = test::readBytes(file);
@@ -75,7 +85,7 @@ protected:
         ASSERT_NE(old, fresh);
         const auto span = timeOf(save.writeNew).count() * 3 / 2 + 1;
         int sawOld = 0, sawNew = 0;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < kKills; ++i) {
             save.writeOld();
             const std::chrono::microseconds delay(std::uniform_int_distribution<long long>(0, span)(random_));
             ASSERT_TRUE(killDuring(save.writeNew, delay)) << save.what;
@@ -130,7 +140,7 @@ TEST_F(KillDuringSave, DrawImportIsAllOrNothing) {
     {
         std::string text = "[江西时时彩]\r\n";
         const base::DateTime first{2020, 1, 1, 0, 0, 0};
-        for (int i = 0; i < 100000; ++i) {
+        for (int i = 0; i < kImportedDraws; ++i) {
             const auto day = first.plusSeconds((i / 84) * 86400LL);
             char line[64];
             std::snprintf(line, sizeof line, "%02d%02d%02d%03d  %03d  %04d-%02d-%02d\r\n", day.year % 100, day.month,
@@ -151,13 +161,14 @@ TEST_F(KillDuringSave, DrawImportIsAllOrNothing) {
     };
     { data::Tdm3D create(folder, 1); }
     const auto span = timeOf(import).count() * 3 / 2 + 1;
-    ASSERT_EQ(drawCount(), 100000) << "the import itself works";
+    ASSERT_EQ(drawCount(), kImportedDraws) << "the import itself works";
     for (int i = 0; i < 20; ++i) {
         { data::Tdm3D db(folder, 1); ASSERT_TRUE(db.DeleteGameDraws(1)); }
         const std::chrono::microseconds delay(std::uniform_int_distribution<long long>(0, span)(random_));
         ASSERT_TRUE(killDuring(import, delay));
         const int count = drawCount();
-        ASSERT_TRUE(count == 0 || count == 100000) << count << " draws after a kill at " << delay.count() << " us";
+        ASSERT_TRUE(count == 0 || count == kImportedDraws)
+            << count << " draws after a kill at " << delay.count() << " us";
     }
 }
 
