@@ -118,6 +118,9 @@ void MainWindow::runUpdate(const std::string& updateUrl) {
         dialogs_.warning("无法运行升级程序：" + step.program);
         return;
     }
+    // The updater is running: the program ends without the closing question.
+    session_.close();
+    closing_ = true;
     close();
 }
 

@@ -138,10 +138,10 @@ private slots:
         cf::base::TExtIniFile config(h.home / "sschmx.ini");
         QVERIFY(cf::app::writeKey(config, cf::app::config::kUpdaterCommand, updater.string()));
         cf::test::MainWindowProgram program(h.home.path());
-        program.dialogs.answers.push_back(true);  // leaving the program
         whenModalOpens<cf::ui::Tfrm_UpdateInfo>([](cf::ui::Tfrm_UpdateInfo& dialog) { click(dialog, "btnUpgrade"); });
         program.window->command(QStringLiteral("软件在线升级"))->trigger();
         QTRY_VERIFY(!program.window->isVisible());
+        QVERIFY(program.dialogs.shown.empty());  // no closing question once the updater runs
         QTRY_VERIFY(std::filesystem::exists(received) && !cf::test::readBytes(received).empty());
         const std::string arguments = cf::test::readBytes(received);
         QVERIFY(arguments.find(" " + h.server.base() + "setup.bin 时时彩衡码星(后三位) 1") != std::string::npos);
