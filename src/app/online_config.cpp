@@ -1,6 +1,7 @@
 #include "app/online_config.h"
 
 #include "app/config_keys.h"
+#include "app/config_settings.h"
 #include "base/trim.h"
 
 namespace cf::app {
@@ -16,6 +17,11 @@ online::ProxySettings proxySettings(const base::TExtIniFile& config) {
 
 std::string serverBase(const base::TExtIniFile& config) {
     return base::trimmed(readKey(config, config::kServerBase), base::kWhiteSpace);
+}
+
+std::string noServerMessage(std::string_view work) {
+    return "对不起，尚未设置服务器地址，无法" + std::string(work) + "！\r\n请在" +
+           settingsFieldPlace(kNetworkPageCaption, kServerBaseLabel) + "中填写。";
 }
 
 }  // namespace cf::app

@@ -1,6 +1,6 @@
 #include "app/plugin_rows.h"
 
-#include "app/config_settings.h"
+#include "app/online_config.h"
 #include "core/filters/dll_filter.h"
 #include "core/filters/filter_factory.h"
 #include "core/filters/plugin_registry.h"
@@ -28,17 +28,12 @@ std::string pluginServerPath(const std::filesystem::path& library) {
     return std::string(kPluginServerPath) + (at == std::string::npos ? path : path.substr(at + 5));
 }
 
-std::string noPluginServerMessage() {
-    return "对不起，尚未设置服务器地址，无法下载过滤插件！\r\n请在" +
-           settingsFieldPlace(kNetworkPageCaption, kServerBaseLabel) + "中填写。";
-}
-
 bool editPluginRow(FilterRow& row, const PluginEditServices& services) {
     const std::filesystem::path library = row.library;
     if (!std::filesystem::exists(library)) {
         if (!services.dialogs.question(pluginDownloadQuestion(row.name))) return false;
         if (services.serverBase.empty()) {
-            services.dialogs.warning(noPluginServerMessage());
+            services.dialogs.warning(noServerMessage(kPluginDownloadWork));
             return false;
         }
         std::string url = services.serverBase;

@@ -15,6 +15,7 @@
 namespace cf::app {
 
 inline constexpr std::string_view kPluginServerPath = "Down/SSCHMX/Dll/";
+inline constexpr std::string_view kPluginDownloadWork = "下载过滤插件";
 inline constexpr std::string_view kPluginDownloaded =
     "过滤插件已下载到插件目录，请在过滤插件管理器中添加它后再使用。";
 
@@ -26,8 +27,6 @@ std::vector<FilterRow> pluginRows(const base::TExtIniFile& config, const std::fi
 std::string pluginDownloadQuestion(const std::string& name);
 // The server path of a library: after "/Flt/" (the whole path without one).
 std::string pluginServerPath(const std::filesystem::path& library);
-// Shown when the question was answered Yes but no server is configured.
-std::string noPluginServerMessage();
 
 struct PluginEditServices {
     Dialogs& dialogs;

@@ -19,6 +19,8 @@
 namespace cf::app {
 
 inline constexpr std::string_view kUpdatePath = "down/sschmx/SoftUpdate.asp";
+// What the manual check cannot do without a server (see noServerMessage).
+inline constexpr std::string_view kUpdateCheckWork = "检查软件更新";
 inline constexpr std::string_view kUpdateUnavailable = "现在无法进行更新，请稍后再试！";
 inline constexpr std::string_view kUpToDate = "您已经是最新的版本，不用升级。";
 

@@ -11,6 +11,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/online_config.h"
+#include "app/update_check.h"
 #include "app/updater_command.h"
 #include "ui/ad_image.h"
 #include "ui/main_window.h"
@@ -77,9 +79,13 @@ void MainWindow::fetchMessages() {
     });
 }
 
-// Silent when no server is configured or a check still runs.
+// Silent when a check still runs, and at start when no server is configured.
 void MainWindow::checkForUpdate(app::UpdateCheckKind kind) {
     if (!online_ || closing_) return;
+    if (kind == app::UpdateCheckKind::Manual && app::serverBase(session_.config()).empty()) {
+        dialogs_.information(app::noServerMessage(app::kUpdateCheckWork));
+        return;
+    }
     (void)online_->updates.start(session_.config(), kind,
                                  [this](app::UpdateAnswer answer) { showUpdateAnswer(answer); });
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/online_config.h"
 #include "core/filters/dll_filter.h"
 #include "core/filters/filter_factory.h"
 #include "support/fake_dialogs.h"
@@ -65,7 +66,7 @@ TEST_F(PluginRowsTest, MissingLibraryIsOfferedForDownloadButNeverLoaded) {
                                                   {"question", question},
                                                   {"information", std::string(kPluginDownloaded)},
                                                   {"question", question},
-                                                  {"warning", noPluginServerMessage()}}));
+                                                  {"warning", noServerMessage(kPluginDownloadWork)}}));
     EXPECT_TRUE(rows[1].text.empty());
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/config_keys.h"
+#include "app/online_config.h"
 #include "app/update_check.h"
 #include "base/gbk.h"
 #include "online/feed_server.h"
@@ -180,6 +181,10 @@ private slots:
         QVERIFY(ad);
         QVERIFY(ad->pixmap().isNull());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // Asked for, the check says why it cannot run.
+        program.window->command(QStringLiteral("软件在线升级"))->trigger();
+        QCOMPARE(program.dialogs.shown,
+                 (std::vector<Shown>{{"information", cf::app::noServerMessage(cf::app::kUpdateCheckWork)}}));
     }
 
     // With a server the window, once shown, asks for the messages and opens
