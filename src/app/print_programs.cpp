@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "base/text_split.h"
+
 namespace cf::app {
 
 namespace {
 
+// The words of a text between blanks, without empty ones.
 std::vector<std::string> blankSeparated(std::string_view text) {
-    std::vector<std::string> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end > at) words.emplace_back(text.substr(at, end - at));
-        at = end + 1;
-    }
+    auto words = base::splitAt(text, ' ');
+    std::erase(words, std::string());
     return words;
 }
 

@@ -1,23 +1,14 @@
 #include "online/message_list.h"
 
+#include "base/text_split.h"
 #include "base/trim.h"
 
 namespace cf::online {
 namespace {
 
-std::vector<std::string_view> splitAt(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    for (size_t start = 0;;) {
-        const auto at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return parts;
-        start = at + separator.size();
-    }
-}
-
 std::string withLineBreaks(std::string_view text) {
     std::string result;
-    const auto parts = splitAt(text, "$_$");
+    const auto parts = base::splitAt(text, "$_$");
     for (size_t i = 0; i < parts.size(); ++i) result.append(i ? "\r\n" : "").append(parts[i]);
     return result;
 }
@@ -28,7 +19,7 @@ std::string field(std::string_view text) { return base::trimmed(text, base::kWhi
 
 MessageList parseMessageList(std::string_view text, std::string_view homePage) {
     MessageList messages;
-    for (const std::string_view part : splitAt(text, "@_@")) {
+    for (const std::string& part : base::splitAt(text, "@_@")) {
         const std::string message = withLineBreaks(part);
         const std::string_view whole = message;
         const auto first = whole.find('|');

@@ -1,21 +1,12 @@
 #include "core/filters/plugin_registry.h"
 
+#include "base/text_split.h"
 #include "base/trim.h"
 #include "core/filters/filter.h"
 
 namespace cf::filters {
 
 namespace {
-
-std::vector<std::string> splitValue(std::string_view value) {
-    std::vector<std::string> items;
-    for (size_t start = 0;;) {
-        const auto at = value.find(kPluginValueSeparator, start);
-        items.emplace_back(value.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) return items;
-        start = at + kPluginValueSeparator.size();
-    }
-}
 
 bool isAbsoluteStored(std::string_view file) {
     return file.starts_with('/') || (file.size() > 1 && file[1] == ':');
@@ -24,7 +15,7 @@ bool isAbsoluteStored(std::string_view file) {
 }  // namespace
 
 std::optional<PluginEntry> parsePluginValue(std::string_view name, std::string_view value) {
-    auto items = splitValue(value);
+    auto items = base::splitAt(value, kPluginValueSeparator);
     if (items.size() < 3) return std::nullopt;
     return PluginEntry{std::string(name), items[0], items[1], base::trimmed(items[2])};
 }
