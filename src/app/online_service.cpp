@@ -5,12 +5,13 @@
 #include "app/config_keys.h"
 #include "app/online_config.h"
 #include "base/trim.h"
+#include "online/server_url.h"
 
 namespace cf::app {
 
 std::string serviceUrl(const base::TExtIniFile& config, std::string_view path) {
     const std::string base = serverBase(config);
-    return base.empty() ? std::string() : base + std::string(path);
+    return base.empty() ? std::string() : online::serverUrl(base, path);
 }
 
 online::TransferLimits serviceLimits(const base::TExtIniFile& config) {

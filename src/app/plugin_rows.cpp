@@ -2,6 +2,7 @@
 
 #include "app/online_config.h"
 #include "core/filters/dll_filter.h"
+#include "online/server_url.h"
 #include "core/filters/filter_factory.h"
 #include "core/filters/plugin_registry.h"
 
@@ -36,10 +37,9 @@ bool editPluginRow(FilterRow& row, const PluginEditServices& services) {
             services.dialogs.warning(noServerMessage(kPluginDownloadWork));
             return false;
         }
-        std::string url = services.serverBase;
-        if (url.back() != '/') url += '/';
         const auto target = services.programFolder / std::string(filters::kPluginFolder) / library.filename();
-        if (!services.download || !services.download(url + pluginServerPath(library), target)) return false;
+        const std::string url = online::serverUrl(services.serverBase, pluginServerPath(library));
+        if (!services.download || !services.download(url, target)) return false;
         services.dialogs.information(kPluginDownloaded);
         return false;
     }

@@ -4,15 +4,11 @@
 #include <cstdio>
 #include <pugixml.hpp>
 
+#include "online/server_url.h"
+
 namespace cf::online {
 
 namespace {
-
-std::string withSlash(std::string_view base) {
-    std::string text(base);
-    if (!text.empty() && text.back() != '/') text += '/';
-    return text;
-}
 
 bool fiveDigits(std::string_view text) {
     return text.size() == 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -27,10 +23,10 @@ std::string dayText(const base::DateTime& day) {
 }
 
 std::string feedDayUrl(std::string_view serverBase, const base::DateTime& day) {
-    return withSlash(serverBase) + "data/jxssc/" + dayText(day) + ".xml";
+    return serverUrl(serverBase, "data/jxssc/" + dayText(day) + ".xml");
 }
 
-std::string gameRuleUrl(std::string_view serverBase) { return withSlash(serverBase) + "data/jxssc/LotRule.sql"; }
+std::string gameRuleUrl(std::string_view serverBase) { return serverUrl(serverBase, "data/jxssc/LotRule.sql"); }
 
 FeedDocument parseFeedDocument(std::string_view xml) {
     pugi::xml_document document;

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/online_service.h"
 #include "online_service_fixture.h"
 
 namespace cf::app {
@@ -70,6 +71,16 @@ TEST_F(UpdateCheckTest, TheServersAnswerOrItsAbsenceReachesTheUi) {
     EXPECT_EQ(run(Kind::Manual).message, "现在无法进行更新，请稍后再试！");
     EXPECT_EQ(run(Kind::EvenDay).show, Show::Nothing);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+}
+
+TEST(ServiceUrl, TheServerBaseWithOrWithoutItsSlash) {
+    test::TempDir dir;
+    base::TExtIniFile config(dir / "sschmx.ini");
+    EXPECT_EQ(serviceUrl(config, kUpdatePath), "");
+    for (const char* base : {"http://host/cf", "http://host/cf/"}) {
+        config.setString("SYSTEM", "ServerBase", base);
+        EXPECT_EQ(serviceUrl(config, kUpdatePath), "http://host/cf/down/sschmx/SoftUpdate.asp") << base;
+    }
 }
 
 TEST_F(UpdateCheckTest, SilentWithoutAServer) {
