@@ -99,6 +99,8 @@ inline constexpr TextKey kCheckSelectChip{"27注校验选注", "frmCheckSelectCh
 inline constexpr TextKey kBroadcastLastModified{"Broadcast", "LastModified", ""};
 inline constexpr TextKey kBroadcastLastShowDate{"Broadcast", "LastShowDate", ""};
 inline constexpr TextKey kTipLastShowDate{"MsnTip", "LastShowDate", ""};
+// The broadcast page: an address, or a path below the server base; empty: no broadcast.
+inline constexpr TextKey kBroadcastPage{"Broadcast", "PageUrl", ""};
 
 }  // namespace config
 

@@ -1,8 +1,8 @@
 #include "app/grid_export.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/ascii_case.h"
 #include "base/atomic_file.h"
 
 namespace cf::app {
@@ -47,9 +47,7 @@ std::string_view cellColorHex(CellColor color) {
 }
 
 GridFileKind gridFileKind(const std::filesystem::path& file) {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string extension = base::lowerExtension(file);
     if (extension == ".txt") return GridFileKind::Text;
     if (extension == ".rtf" || extension == ".doc") return GridFileKind::Word;
     if (extension == ".html" || extension == ".htm") return GridFileKind::Html;

@@ -33,4 +33,10 @@ std::string missingHelpPageMessage(const HelpFolders& folders, int page) {
     return text;
 }
 
+MissingFile missingHelpPage(const std::filesystem::path& programFolder, int page) {
+    const auto local = base::helpPagePath(std::string(kHelpFolderName), page);
+    return {std::string(kHelpDownloadQuestion), kHelpDownloadWork, std::string(kHelpServerPath) + local.generic_string(),
+            programFolder / local};
+}
+
 }  // namespace cf::app

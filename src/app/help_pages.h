@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/download_on_demand.h"
+
 namespace cf::app {
 
 inline constexpr std::string_view kHelpFolderName = "help";
@@ -24,5 +26,13 @@ std::optional<std::filesystem::path> findHelpPage(const HelpFolders& folders, in
 
 // What the user is told when neither folder holds the page.
 std::string missingHelpPageMessage(const HelpFolders& folders, int page);
+
+inline constexpr std::string_view kHelpDownloadQuestion = "帮助文档还未安装，是否从服务器下载该文件？";
+inline constexpr std::string_view kHelpDownloadWork = "下载帮助文档";
+inline constexpr std::string_view kHelpServerPath = "Down/sschmx/";
+
+// A missing page as the server offers it ("Down/sschmx/help/101.htm"), for
+// the program folder's help folder.
+MissingFile missingHelpPage(const std::filesystem::path& programFolder, int page);
 
 }  // namespace cf::app

@@ -1,8 +1,7 @@
 #include "app/invest_workflow.h"
 
-#include <cctype>
-
 #include "app/invest_export.h"
+#include "base/ascii_case.h"
 
 namespace cf::app {
 
@@ -11,8 +10,7 @@ namespace {
 // The format named by the typed extension, else the chosen type.
 const InvestFileFormat& formatFor(const FileDialogAnswer& answer) {
     const auto& formats = investFileFormats();
-    std::string extension = answer.file.extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string extension = base::lowerExtension(answer.file);
     for (const auto& format : formats) {
         if (extension == "." + format.extension) return format;
     }

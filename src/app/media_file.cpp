@@ -1,8 +1,8 @@
 #include "app/media_file.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "base/ascii_case.h"
 #include "base/text_file.h"
 #include "base/utf8_chars.h"
 
@@ -14,13 +14,6 @@ constexpr auto npos = std::string_view::npos;
 constexpr std::size_t kMediaTextLimit = 500;
 // Shorter media texts are not bets (a name with a stray character, say).
 constexpr std::size_t kShortestMedia = 3;
-
-std::string lowerExtension(const std::filesystem::path& file) {
-    std::string ext = file.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext;
-}
 
 // The field between the `index`-th "|" and the next one (index 0: before
 // the first; the last field runs to the end of the line); nothing when the
@@ -75,7 +68,7 @@ std::string mediaTextOfCondition(std::string_view line) {
 }
 
 std::optional<TArrMediaChip> readMediaChipFile(const std::filesystem::path& file) {
-    const std::string ext = lowerExtension(file);
+    const std::string ext = base::lowerExtension(file);
     if (ext != ".mdc" && ext != ".lsm") return TArrMediaChip{};
     if (!base::checkFileSize(file, base::kUserFileLimit)) return std::nullopt;
     const auto lines = base::readTextLines(file);

@@ -1,8 +1,6 @@
 #include "app/plugin_rows.h"
 
-#include "app/online_config.h"
 #include "core/filters/dll_filter.h"
-#include "online/server_url.h"
 #include "core/filters/filter_factory.h"
 #include "core/filters/plugin_registry.h"
 
@@ -32,15 +30,10 @@ std::string pluginServerPath(const std::filesystem::path& library) {
 bool editPluginRow(FilterRow& row, const PluginEditServices& services) {
     const std::filesystem::path library = row.library;
     if (!std::filesystem::exists(library)) {
-        if (!services.dialogs.question(pluginDownloadQuestion(row.name))) return false;
-        if (services.serverBase.empty()) {
-            services.dialogs.warning(noServerMessage(kPluginDownloadWork));
-            return false;
-        }
-        const auto target = services.programFolder / std::string(filters::kPluginFolder) / library.filename();
-        const std::string url = online::serverUrl(services.serverBase, pluginServerPath(library));
-        if (!services.download || !services.download(url, target)) return false;
-        services.dialogs.information(kPluginDownloaded);
+        const MissingFile missing{pluginDownloadQuestion(row.name), kPluginDownloadWork, pluginServerPath(library),
+                                  services.programFolder / std::string(filters::kPluginFolder) / library.filename()};
+        if (downloadOnDemand(services.dialogs, services.serverBase, missing, services.download))
+            services.dialogs.information(kPluginDownloaded);
         return false;
     }
     filters::TFilterFactory3D factory(services.programFolder);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/download_on_demand.h"
 #include "app/filter_panel.h"
 #include "base/ext_ini_file.h"
 
@@ -33,8 +34,7 @@ struct PluginEditServices {
     const base::TExtIniFile& config;
     std::filesystem::path programFolder;
     std::string serverBase;  // "SYSTEM"/"ServerBase"; empty when none is configured
-    // Fetches the URL into the file; true when it arrived.
-    std::function<bool(const std::string& url, const std::filesystem::path& file)> download;
+    DownloadFile download;
     // The row's settings as the plug-in gets them, and the edited text back.
     std::function<std::string(const FilterRow&)> settings;
     std::function<void(FilterRow&, const std::string&)> store;

@@ -112,11 +112,12 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
     return DateTime{date->year, date->month, date->day, time->hour, time->minute, time->second};
 }
 
-DateTime localNow() {
-    std::time_t now = std::time(nullptr);
+DateTime localTime(std::time_t moment) {
     std::tm tm{};
-    localtime_r(&now, &tm);
+    localtime_r(&moment, &tm);
     return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
+
+DateTime localNow() { return localTime(std::time(nullptr)); }
 
 }  // namespace cf::base

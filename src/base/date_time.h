@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <compare>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,8 @@ std::optional<DateTime> parseDate(std::string_view text);
 std::optional<DateTime> parseTime(std::string_view text);  // date part 1899-12-30
 std::optional<DateTime> parseDateTime(std::string_view text);
 
+// A moment of the system clock in the machine's local time.
+DateTime localTime(std::time_t moment);
 // The machine's local time now.
 DateTime localNow();
 

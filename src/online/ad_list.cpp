@@ -1,20 +1,14 @@
 #include "online/ad_list.h"
 
-#include <algorithm>
 #include <charconv>
 
+#include "base/ascii_case.h"
 #include "base/text_file.h"
 #include "base/trim.h"
 #include "online/name_values.h"
 
 namespace cf::online {
 namespace {
-
-std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return text;
-}
 
 int stayTimeOf(std::string_view text) {
     const std::string_view digits = base::trimmedView(text, base::kWhiteSpace);
@@ -39,7 +33,7 @@ AdList parseAdList(std::string_view text, const std::filesystem::path& folder) {
     AdList ads;
     for (int n = 1; n <= count; ++n) {
         const std::string name = "ad" + std::to_string(n) + ".";
-        const std::string source = lowerAscii(base::trimmed(values.value(name + "image"), base::kWhiteSpace));
+        const std::string source = base::lowerAscii(base::trimmed(values.value(name + "image"), base::kWhiteSpace));
         if (source.empty()) continue;
         ads.push_back({source, localFileOf(source, n, folder), values.value(name + "text"), values.value(name + "url"),
                        stayTimeOf(values.value(name + "staytime"))});

@@ -115,6 +115,7 @@ Fetched HttpClient::get(const std::string& url, std::stop_token stop, const Tran
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &report);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(c, CURLOPT_FILETIME, 1L);
     applyProxy(c, proxy_);
     const CURLcode code = perform(c, stop);
     if (stop.stop_requested()) return {base::Status::failure(url + ": stopped"), {}};
@@ -128,7 +129,9 @@ Fetched HttpClient::get(const std::string& url, std::stop_token stop, const Tran
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     if (status >= 400) return {base::Status::failure(url + ": HTTP " + std::to_string(status)), {}};
-    return {base::Status::success(), std::move(transfer.body)};
+    curl_off_t modified = -1;
+    curl_easy_getinfo(c, CURLINFO_FILETIME_T, &modified);
+    return {base::Status::success(), std::move(transfer.body), static_cast<std::int64_t>(modified)};
 }
 
 base::Status HttpClient::download(const std::string& url, const std::filesystem::path& file, std::stop_token stop,

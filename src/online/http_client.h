@@ -45,6 +45,8 @@ inline constexpr TransferLimits kFileLimits{256 << 20, std::chrono::seconds(0)};
 struct [[nodiscard]] Fetched {
     base::Status status = base::Status::success();
     std::string body;
+    // The server's Last-Modified in seconds since 1970; -1 when it sent none.
+    std::int64_t modified = -1;
 };
 
 class HttpClient {

@@ -44,8 +44,12 @@ QWidget* showInHelpWindow(const QUrl& page, QWidget* parent) {
     return browser;
 }
 
+app::HelpFolders helpFolders(const std::filesystem::path& programFolder) {
+    return {programFolder, QCoreApplication::applicationDirPath().toStdString()};
+}
+
 void showHelpPage(int page, const std::filesystem::path& programFolder, QWidget* parent, app::Dialogs* dialogs) {
-    const app::HelpFolders folders{programFolder, QCoreApplication::applicationDirPath().toStdString()};
+    const app::HelpFolders folders = helpFolders(programFolder);
     const auto file = app::findHelpPage(folders, page);
     if (!file) {
         const std::string message = app::missingHelpPageMessage(folders, page);

@@ -4,11 +4,15 @@
 #include <filesystem>
 
 #include "app/dialogs.h"
+#include "app/help_pages.h"
 
 class QUrl;
 class QWidget;
 
 namespace cf::ui {
+
+// The help folders of the program folder and of the executable's folder.
+app::HelpFolders helpFolders(const std::filesystem::path& programFolder);
 
 // Opens help page `page` (below 100: the first page) in the desktop's
 // browser, or in a help window of the program when no browser starts. A

@@ -27,7 +27,6 @@
 #include "ui/common_filter_widget.h"
 #include "ui/config_dialog.h"
 #include "ui/filter_rows_page.h"
-#include "ui/help_viewer.h"
 #include "ui/invest_dialog.h"
 #include "ui/online_services.h"
 #include "ui/filter_dialogs/filter_dialog_registry.h"
@@ -167,10 +166,6 @@ void MainWindow::editRow(app::FilterRow& row) {
 void MainWindow::openCalculator() {
     TfrmInvest dialog(qs(app::kInvestCaption), this);
     dialog.exec();
-}
-
-void MainWindow::openHelp() {
-    showHelpPage(101, session_.programFolder(), this, &dialogs_);
 }
 
 void MainWindow::setDrawDatabase(data::Tdm3D* db) {

@@ -38,6 +38,7 @@ class BetListView;
 struct OnlineServices;
 class TAdImage;
 class TfrmMsnTip;
+class TfrmBroadcast;
 class FilterRowsPage;
 class TfraChipCode;
 class TfrmCommFlt;
@@ -132,6 +133,7 @@ private:
     void addAdvertisement();
     void startOnlineServices();
     void fetchMessages();
+    void fetchBroadcast();
     void checkForUpdate(app::UpdateCheckKind kind);
     void showUpdateAnswer(const app::UpdateAnswer& answer);
     void runUpdate(const std::string& updateUrl);
@@ -169,6 +171,7 @@ private:
     TfrmStatAnalyse* charts_ = nullptr;
     TAdImage* adImage_ = nullptr;
     QPointer<TfrmMsnTip> tipWindow_;  // one at a time
+    QPointer<TfrmBroadcast> broadcast_;  // "frmBroadcast": one, reused
     std::unique_ptr<OnlineServices> online_;
 };
 

@@ -1,6 +1,6 @@
-// The main window's online services: the update checks, the message tips and
-// the advertisement picture. Their answers arrive on the UI thread; nothing
-// downloaded is ever run.
+// The main window's online services: the update checks, the message tips, the
+// broadcast, the advertisement picture and the help page on demand. Their answers arrive on
+// the UI thread; nothing downloaded is ever run.
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,11 +11,17 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "app/download_on_demand.h"
+#include "app/help_pages.h"
 #include "app/online_config.h"
+#include "app/online_service.h"
 #include "app/update_check.h"
 #include "app/updater_command.h"
 #include "ui/ad_image.h"
+#include "ui/broadcast_window.h"
+#include "ui/help_viewer.h"
 #include "ui/main_window.h"
+#include "ui/modal_download.h"
 #include "ui/msn_tip_window.h"
 #include "ui/online_services.h"
 #include "ui/qt_text.h"
@@ -25,8 +31,10 @@ namespace cf::ui {
 
 namespace {
 
-// The advertisement picture is activated this long after the window is shown.
+// The advertisement picture is activated, and the broadcast asked for, this
+// long after the window is shown.
 constexpr std::chrono::seconds kAdStartDelay{1};
+constexpr std::chrono::seconds kBroadcastDelay{3};
 // Where the advertisements and their pictures are kept in the program folder.
 constexpr const char* kAdFolder = "soft/ad/";
 
@@ -58,6 +66,7 @@ void MainWindow::startOnlineServices() {
     QTimer::singleShot(kAdStartDelay, this, [this] {
         if (!closing_) (void)adImage_->activate(session_.config(), session_.programFolder() / kAdFolder);
     });
+    QTimer::singleShot(kBroadcastDelay, this, &MainWindow::fetchBroadcast);
     auto* messageTimer = new QTimer(this);
     messageTimer->setInterval(app::kMessageInterval);
     connect(messageTimer, &QTimer::timeout, this, &MainWindow::fetchMessages);
@@ -76,6 +85,19 @@ void MainWindow::fetchMessages() {
         tipWindow_ = new TfrmMsnTip(std::move(messages));
         connect(this, &QObject::destroyed, tipWindow_, &QObject::deleteLater);
         tipWindow_->start();
+    });
+}
+
+// The one broadcast window shows the page again when it is still open.
+void MainWindow::fetchBroadcast() {
+    if (!online_ || closing_) return;
+    (void)online_->broadcast.start([this](const app::BroadcastPage& page) {
+        if (closing_) return;
+        if (!broadcast_) {
+            broadcast_ = new TfrmBroadcast(app::homePage(session_.config()));
+            connect(this, &QObject::destroyed, broadcast_, &QObject::deleteLater);
+        }
+        broadcast_->open(page);
     });
 }
 
@@ -128,6 +150,20 @@ void MainWindow::runUpdate(const std::string& updateUrl) {
     session_.close();
     closing_ = true;
     close();
+}
+
+// A missing main help page is offered from the server first.
+void MainWindow::openHelp() {
+    const auto folder = session_.programFolder();
+    if (!app::findHelpPage(helpFolders(folder), app::kMainHelpPage)) {
+        const auto download = [this](const std::string& url, const std::filesystem::path& file) {
+            return downloadModal(this, dialogs_, session_.config(), url, file);
+        };
+        if (!app::downloadOnDemand(dialogs_, app::serverBase(session_.config()),
+                                   app::missingHelpPage(folder, app::kMainHelpPage), download))
+            return;
+    }
+    showHelpPage(app::kMainHelpPage, folder, this, &dialogs_);
 }
 
 }  // namespace cf::ui

@@ -8,12 +8,14 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
+#include "ui/window_drag.h"
 
 namespace cf::ui {
 
@@ -26,8 +28,14 @@ TfrmMsnTip::TfrmMsnTip(online::MessageList messages, std::chrono::milliseconds i
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);  // an open tip does not keep the program running
+    auto* picture = new QLabel(this);
+    picture->setObjectName("imgTip");
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    picture->setCursor(Qt::SizeAllCursor);
+    WindowDrag::enable(picture);
     auto* title = new QLabel(windowTitle(), this);
     title->setObjectName("lblTitle");
+    WindowDrag::enable(title);
     caption_ = new QLabel(this);
     caption_->setObjectName("lblCaption");
     QFont bold = caption_->font();
@@ -48,6 +56,7 @@ TfrmMsnTip::TfrmMsnTip(online::MessageList messages, std::chrono::milliseconds i
     connect(close, &QPushButton::clicked, this, &TfrmMsnTip::closeTip);
 
     auto* top = new QHBoxLayout;
+    top->addWidget(picture);
     top->addWidget(title, 1);
     top->addWidget(close);
     auto* bottom = new QHBoxLayout;

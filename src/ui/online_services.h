@@ -1,9 +1,10 @@
 #pragma once
-// The main window's online requests (update check, message tips) and the
-// poster that brings their answers to the UI thread. Going away stops and
+// The main window's online requests (update check, message tips, broadcast)
+// and the poster that brings their answers to the UI thread. Going away stops and
 // waits for their workers, so closing during a fetch neither hangs nor
 // crashes.
 
+#include "app/broadcast_service.h"
 #include "app/clock.h"
 #include "app/message_tips.h"
 #include "app/online_config.h"
@@ -16,11 +17,13 @@ namespace cf::ui {
 struct OnlineServices {
     OnlineServices(base::TExtIniFile& config, const app::Clock& clock)
         : updates(online::HttpClient(app::proxySettings(config)), poster),
-          messages(online::HttpClient(app::proxySettings(config)), config, clock, poster) {}
+          messages(online::HttpClient(app::proxySettings(config)), config, clock, poster),
+          broadcast(online::HttpClient(app::proxySettings(config)), config, clock, poster) {}
 
     QtPoster poster;  // first: it outlives the workers that post to it
     app::UpdateCheck updates;
     app::MessageTips messages;
+    app::BroadcastService broadcast;
 };
 
 }  // namespace cf::ui

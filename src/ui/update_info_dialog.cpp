@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,6 +11,7 @@
 #include "app/updater_command.h"
 #include "ui/named_button.h"
 #include "ui/qt_text.h"
+#include "ui/window_drag.h"
 
 namespace cf::ui {
 
@@ -50,19 +50,10 @@ Tfrm_UpdateInfo::Tfrm_UpdateInfo(const base::TExtIniFile& config, const std::str
     layout->addLayout(buttons);
     setStyleSheet("QDialog#frm_UpdateInfo { border: 1px solid palette(dark); }");
     resize(460, 340);
+    WindowDrag::enable(this);
 
     if (!releaseNotes_.start(config, notesAddress, [this](std::string notes) { notes_->setPlainText(qs(notes)); }))
         notes_->setPlainText(qs(app::kReleaseNotesFailed));
-}
-
-void Tfrm_UpdateInfo::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - pos();
-    QDialog::mousePressEvent(event);
-}
-
-void Tfrm_UpdateInfo::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - dragOffset_);
-    QDialog::mouseMoveEvent(event);
 }
 
 }  // namespace cf::ui

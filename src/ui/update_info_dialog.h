@@ -4,7 +4,6 @@
 // "升  级" ends it with kUpgrade, "取  消" (and Escape) with kCancel.
 
 #include <QDialog>
-#include <QPoint>
 
 #include "app/release_notes.h"
 #include "base/ext_ini_file.h"
@@ -26,13 +25,8 @@ public:
 
     void reject() override { done(kCancel); }
 
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
 private:
     QPlainTextEdit* notes_ = nullptr;
-    QPoint dragOffset_;
     QtPoster poster_;
     app::ReleaseNotes releaseNotes_;  // last: its worker ends before the rest goes
 };

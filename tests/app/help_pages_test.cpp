@@ -4,7 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/online_config.h"
+#include "support/fake_dialogs.h"
 #include "support/temp_dir.h"
 
 namespace cf::app {
@@ -105,6 +108,43 @@ TEST(ShippedHelp, EveryFilterDialogPageIsUtf8WithItsTitleAndLinksToTheCommonAndM
         if (r.page != 440) {
             EXPECT_NE(page.find("href=\"440.htm\""), std::string::npos);
         }
+    }
+}
+
+// The main page offered for download: asked first; nothing fetched without a
+// server; the page lands in the program folder's help folder.
+TEST(HelpDownload, AsksThenFetchesTheMissingPageIntoTheHelpFolder) {
+    const MissingFile page = missingHelpPage("/prog", 101);
+    EXPECT_EQ(page.target, std::filesystem::path("/prog/help/101.htm"));
+    struct Case {
+        bool answer;
+        std::string server;
+        bool arrives;
+        bool result;
+        std::vector<std::string> fetched;
+        std::string warning;
+    };
+    const std::vector<Case> cases{
+        {false, "http://s/", true, false, {}, ""},
+        {true, "", true, false, {}, noServerMessage("下载帮助文档")},
+        {true, "http://s", false, false, {"http://s/Down/sschmx/help/101.htm"}, ""},
+        {true, "http://s/", true, true, {"http://s/Down/sschmx/help/101.htm"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server + (c.answer ? " yes" : " no"));
+        test::FakeDialogs dialogs;
+        dialogs.answers = {c.answer};
+        std::vector<std::string> fetched;
+        const auto download = [&](const std::string& url, const std::filesystem::path& file) {
+            EXPECT_EQ(file, page.target);
+            fetched.push_back(url);
+            return c.arrives;
+        };
+        EXPECT_EQ(downloadOnDemand(dialogs, c.server, page, download), c.result);
+        EXPECT_EQ(fetched, c.fetched);
+        ASSERT_FALSE(dialogs.shown.empty());
+        EXPECT_EQ(dialogs.shown[0].text, "帮助文档还未安装，是否从服务器下载该文件？");
+        EXPECT_EQ(dialogs.shown.back().text, c.warning.empty() ? dialogs.shown[0].text : c.warning);
     }
 }
 

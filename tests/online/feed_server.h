@@ -35,6 +35,7 @@ public:
                 response.status = 404;
                 return;
             }
+            for (const auto& [name, value] : headers_[request.path]) response.set_header(name, value);
             response.set_content(found->second, "application/octet-stream");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -61,6 +62,11 @@ public:
     void serve(const std::string& path, const std::string& body) {
         const std::lock_guard lock(mutex_);
         documents_[path] = body;
+    }
+    // Sends the header with the answer at `path`.
+    void setHeader(const std::string& path, const std::string& name, const std::string& value) {
+        const std::lock_guard lock(mutex_);
+        headers_[path][name] = value;
     }
     // The day document of the feed for yyyymmdd.
     void serveDay(const std::string& yyyymmdd, const std::string& body) {
@@ -113,6 +119,7 @@ private:
     mutable std::condition_variable changed_;
     bool closing_ = false;
     std::map<std::string, std::string> documents_;
+    std::map<std::string, std::map<std::string, std::string>> headers_;
     std::map<std::string, std::chrono::milliseconds> delays_;
     std::map<std::string, Endless> endless_;
     std::vector<std::string> requested_;

@@ -1,8 +1,10 @@
 // The message tip window going through three messages and freeing itself
-// after the last; a click on the text opens the link and closes the message.
+// after the last; a click on the text opens the link and closes the message;
+// dragging its picture moves it.
 
 #include <QDesktopServices>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -63,7 +65,30 @@ private slots:
         QTRY_VERIFY(tip.isNull());
     }
 
+    void draggingThePictureMovesTheWindow() {
+        cf::ui::TfrmMsnTip tip(kMessages, kShortInterval);
+        tip.start();
+        auto* picture = child<QLabel>(tip, "imgTip");
+        QTRY_VERIFY(tip.isVisible());
+        QTest::qWait(300);  // the slide has ended
+        const QPoint before = tip.pos();
+        const QPoint grip = picture->mapToGlobal(QPoint(4, 4));
+        sendMouse(picture, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        sendMouse(picture, QEvent::MouseMove, grip + QPoint(-30, -40), Qt::LeftButton);
+        sendMouse(picture, QEvent::MouseButtonRelease, grip + QPoint(-30, -40), Qt::NoButton);
+        QCOMPARE(tip.pos(), before + QPoint(-30, -40));
+        // A move without the button held leaves it where it is.
+        sendMouse(picture, QEvent::MouseMove, grip, Qt::NoButton);
+        QCOMPARE(tip.pos(), before + QPoint(-30, -40));
+    }
+
 private:
+    static void sendMouse(QWidget* target, QEvent::Type type, const QPoint& global, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, target->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &event);
+    }
+
     QStringList opened;
 };
 

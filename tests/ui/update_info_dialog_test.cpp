@@ -1,10 +1,12 @@
 // The update dialog and the manual update check of the main window against a
-// local server offering a newer version, or the same one.
+// local server offering a newer version, or the same one; the services the
+// window starts once shown.
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 #include "support/qt_find.h"
 #include "support/temp_dir.h"
 #include "ui/ad_image.h"
+#include "ui/broadcast_window.h"
 #include "ui/msn_tip_window.h"
 #include "ui/update_info_dialog.h"
 
@@ -36,11 +39,13 @@ struct Home {
     cf::test::TempDir home;
     cf::test::FeedServer server;
     Home() {
+        configure(cf::app::config::kServerBase, server.base());
+        configure(cf::app::config::kNotUseProxy, true);
+    }
+    template <typename Key, typename Value>
+    void configure(const Key& key, const Value& value) {
         cf::base::TExtIniFile config(home / "sschmx.ini");
-        const auto written = config.update([&](cf::base::TExtIniFile& edited) {
-            cf::app::setKey(edited, cf::app::config::kServerBase, server.base());
-            cf::app::setKey(edited, cf::app::config::kNotUseProxy, true);
-        });
+        const auto written = config.update([&](cf::base::TExtIniFile& edited) { cf::app::setKey(edited, key, value); });
         if (!written) qFatal("%s", written.message().c_str());
     }
     void offer(const std::string& version) {
@@ -49,6 +54,12 @@ struct Home {
         server.serve("/notes.txt", cf::base::utf8ToGbk("新增功能"));  // the server's texts are GBK
     }
 };
+
+QWidget* namedWindow(const char* name) {
+    for (auto* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name)) return window;
+    return nullptr;
+}
 
 bool contains(const std::vector<std::string>& paths, const std::string& path) {
     return std::find(paths.begin(), paths.end(), path) != paths.end();
@@ -176,7 +187,8 @@ private slots:
         cf::test::MainWindowProgram program(home.path());
         QTest::qWait(static_cast<int>(std::chrono::milliseconds(cf::app::kAtStartCheckDelay).count()) + 1000);
         QVERIFY(program.dialogs.shown.empty());
-        for (auto* window : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<cf::ui::TfrmMsnTip*>(window));
+        QVERIFY(!namedWindow("frmMsnTip"));
+        QVERIFY(!namedWindow("frmBroadcast"));
         auto* ad = program.window->findChild<cf::ui::TAdImage*>();
         QVERIFY(ad);
         QVERIFY(ad->pixmap().isNull());
@@ -187,14 +199,20 @@ private slots:
                  (std::vector<Shown>{{"information", cf::app::noServerMessage(cf::app::kUpdateCheckWork)}}));
     }
 
-    // With a server the window, once shown, asks for the messages and opens
-    // the tip window, and the check at start stays quiet about an up-to-date
-    // program.
+    // With a server the window, once shown, opens the broadcast page, asks
+    // for the messages and opens the tip window, and the check at start stays
+    // quiet about an up-to-date program.
     void atStartTheMessagesArriveAndTheCheckStaysQuiet() {
         Home h;
         h.offer("1.05");
         h.server.serve("/data/Soft/SoftPopMessage.asp", "News|Version 1.05 is out|http://tips.test/1");
+        h.server.serve("/news.htm", "<html><body><p>System news</p></body></html>");
+        h.configure(cf::app::config::kBroadcastPage, "news.htm");
         cf::test::MainWindowProgram program(h.home.path());
+        const auto broadcast = [] { return qobject_cast<cf::ui::TfrmBroadcast*>(namedWindow("frmBroadcast")); };
+        QTRY_VERIFY_WITH_TIMEOUT(broadcast() && broadcast()->isVisible(), 6000);
+        QCOMPARE(child<QTextBrowser>(*broadcast(), "wbBroadcast")->toPlainText(), QStringLiteral("System news"));
+        QCOMPARE(program.config.readString("Broadcast", "LastShowDate", ""), "2009-01-20");
         const auto tipWindow = [] {
             cf::ui::TfrmMsnTip* found = nullptr;
             for (auto* window : QApplication::topLevelWidgets())
