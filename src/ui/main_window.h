@@ -10,6 +10,7 @@
 
 #include "app/dialogs.h"
 #include "app/filter_dialogs/filter_dialog_context.h"
+#include "app/hot_links.h"
 #include "app/main_session.h"
 #include "app/update_check.h"
 #include "app/validation_lines.h"
@@ -21,6 +22,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QMenu;
+class QProgressBar;
 class QTabWidget;
 class QTimer;
 
@@ -39,6 +41,7 @@ struct OnlineServices;
 class TAdImage;
 class TfrmMsnTip;
 class TfrmBroadcast;
+class LinksPanel;
 class FilterRowsPage;
 class TfraChipCode;
 class TfrmCommFlt;
@@ -134,6 +137,8 @@ private:
     void startOnlineServices();
     void fetchMessages();
     void fetchBroadcast();
+    // Shows the status bar's progress while a request started runs.
+    void followOnlineWork(bool started);
     void checkForUpdate(app::UpdateCheckKind kind);
     void showUpdateAnswer(const app::UpdateAnswer& answer);
     void runUpdate(const std::string& updateUrl);
@@ -164,6 +169,10 @@ private:
     QLabel* listCount_ = nullptr;
     QLabel* statusText_ = nullptr;
     QLabel* dataPane_ = nullptr;
+    QProgressBar* onlineProgress_ = nullptr;  // moves while an online request runs
+    QTimer* onlineWatch_ = nullptr;
+    LinksPanel* linksPanel_ = nullptr;
+    app::HotLinks hotLinks_;
     QLabel* clock_ = nullptr;
     QTimer* timer_ = nullptr;
     bool closing_ = false;

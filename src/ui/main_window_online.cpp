@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QProcess>
+#include <QProgressBar>
 #include <QShowEvent>
 #include <QSizePolicy>
 #include <QTimer>
@@ -20,6 +21,7 @@
 #include "ui/ad_image.h"
 #include "ui/broadcast_window.h"
 #include "ui/help_viewer.h"
+#include "ui/links_panel.h"
 #include "ui/main_window.h"
 #include "ui/modal_download.h"
 #include "ui/msn_tip_window.h"
@@ -80,25 +82,43 @@ void MainWindow::startOnlineServices() {
 // the next request.
 void MainWindow::fetchMessages() {
     if (!online_ || closing_ || tipWindow_) return;
-    (void)online_->messages.start([this](online::MessageList messages) {
-        if (closing_ || tipWindow_) return;
+    followOnlineWork(online_->messages.start([this](online::MessageList messages) {
+        if (closing_) return;
+        hotLinks_.add(messages);
+        linksPanel_->setLinks(hotLinks_.links());
+        if (tipWindow_) return;
         tipWindow_ = new TfrmMsnTip(std::move(messages));
         connect(this, &QObject::destroyed, tipWindow_, &QObject::deleteLater);
         tipWindow_->start();
-    });
+    }));
 }
 
 // The one broadcast window shows the page again when it is still open.
 void MainWindow::fetchBroadcast() {
     if (!online_ || closing_) return;
-    (void)online_->broadcast.start([this](const app::BroadcastPage& page) {
+    followOnlineWork(online_->broadcast.start([this](const app::BroadcastPage& page) {
         if (closing_) return;
         if (!broadcast_) {
             broadcast_ = new TfrmBroadcast(app::homePage(session_.config()));
             connect(this, &QObject::destroyed, broadcast_, &QObject::deleteLater);
         }
         broadcast_->open(page);
-    });
+    }));
+}
+
+void MainWindow::followOnlineWork(bool started) {
+    if (!started) return;
+    onlineProgress_->show();
+    if (!onlineWatch_) {
+        onlineWatch_ = new QTimer(this);
+        onlineWatch_->setInterval(200);
+        connect(onlineWatch_, &QTimer::timeout, this, [this] {
+            if (online_ && online_->busy()) return;
+            onlineProgress_->hide();
+            onlineWatch_->stop();
+        });
+    }
+    onlineWatch_->start();
 }
 
 // Silent when a check still runs, and at start when no server is configured.
@@ -108,8 +128,8 @@ void MainWindow::checkForUpdate(app::UpdateCheckKind kind) {
         dialogs_.information(app::noServerMessage(app::kUpdateCheckWork));
         return;
     }
-    (void)online_->updates.start(session_.config(), kind,
-                                 [this](app::UpdateAnswer answer) { showUpdateAnswer(answer); });
+    followOnlineWork(online_->updates.start(session_.config(), kind,
+                                            [this](app::UpdateAnswer answer) { showUpdateAnswer(answer); }));
 }
 
 void MainWindow::showUpdateAnswer(const app::UpdateAnswer& answer) {

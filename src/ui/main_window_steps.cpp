@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -15,6 +16,7 @@
 #include "ui/chip_code_frame.h"
 #include "ui/common_filter_widget.h"
 #include "ui/filter_rows_page.h"
+#include "ui/links_panel.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/random_source.h"
@@ -197,6 +199,8 @@ QGroupBox* MainWindow::buildResultStep() {
     buy->setEnabled(false);
     row->addWidget(buy);
     column->addLayout(row);
+    linksPanel_ = new LinksPanel(resultStep_);
+    column->addWidget(linksPanel_);
     return resultStep_;
 }
 
@@ -206,7 +210,14 @@ void MainWindow::buildStatusBar() {
     dataPane_ = new QLabel(this);
     clock_ = new QLabel(this);
     clock_->setObjectName("lblClock");
+    onlineProgress_ = new QProgressBar(this);
+    onlineProgress_->setObjectName("pbOnline");
+    onlineProgress_->setRange(0, 0);  // busy: the online requests tell no amount
+    onlineProgress_->setFixedWidth(120);
+    onlineProgress_->setMaximumHeight(14);
+    onlineProgress_->hide();
     statusBar()->addWidget(statusText_, 1);
+    statusBar()->addPermanentWidget(onlineProgress_);
     statusBar()->addPermanentWidget(dataPane_);
     statusBar()->addPermanentWidget(clock_);
 }

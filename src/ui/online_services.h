@@ -20,6 +20,8 @@ struct OnlineServices {
           messages(online::HttpClient(app::proxySettings(config)), config, clock, poster),
           broadcast(online::HttpClient(app::proxySettings(config)), config, clock, poster) {}
 
+    bool busy() const { return updates.running() || messages.running() || broadcast.running(); }
+
     QtPoster poster;  // first: it outlives the workers that post to it
     app::UpdateCheck updates;
     app::MessageTips messages;

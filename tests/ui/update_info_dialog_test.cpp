@@ -5,9 +5,11 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -178,6 +180,7 @@ private slots:
         cf::test::MainWindowProgram program(h.home.path());
         program.window->command(QStringLiteral("软件在线升级"))->trigger();
         QTRY_COMPARE(program.dialogs.shown, (std::vector<Shown>{{"information", "您已经是最新的版本，不用升级。"}}));
+        QTRY_VERIFY(!child<QProgressBar>(*program.window, "pbOnline")->isVisible());
     }
 
     // Without a server every service stays silent: past the delays of the
@@ -221,6 +224,12 @@ private slots:
         };
         QTRY_VERIFY_WITH_TIMEOUT(tipWindow() && tipWindow()->isVisible(), 8000);
         QCOMPARE(child<QLabel>(*tipWindow(), "lblText")->text(), QStringLiteral("Version 1.05 is out"));
+        // The message stays in the links panel, which its heading folds away.
+        auto* links = child<QLabel>(*program.window, "lblLinks");
+        QCOMPARE(links->text(), QStringLiteral("<a href=\"http://tips.test/1\">News</a><br>"));
+        QVERIFY(links->isVisible());
+        QTest::mouseClick(child<QToolButton>(*program.window, "btnLinks"), Qt::LeftButton);
+        QVERIFY(!links->isVisible());
         QTRY_VERIFY(contains(h.server.requested(), kUpdatePath));
         QTest::qWait(500);
         QVERIFY(program.dialogs.shown.empty());
@@ -234,6 +243,7 @@ private slots:
         auto program = std::make_unique<cf::test::MainWindowProgram>(h.home.path());
         program->window->command(QStringLiteral("软件在线升级"))->trigger();
         QTest::qWait(200);
+        QVERIFY(child<QProgressBar>(*program->window, "pbOnline")->isVisible());
         QElapsedTimer closing;
         closing.start();
         program.reset();
