@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRegion>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QUrl>
@@ -44,8 +46,10 @@ TfrmBroadcast::TfrmBroadcast(std::string homePage, QWidget* parent)
     bold.setBold(true);
     title->setFont(bold);
     WindowDrag::enable(title);
-    auto* minimise = textButton("btnMin", "_", this, 28);
-    auto* close = textButton("btnClose", "×", this, 28);
+    auto* minimise = textButton("btnMin", "_", this);
+    auto* close = textButton("btnClose", "×", this);
+    minimise->setFixedWidth(28);
+    close->setFixedWidth(28);
     connect(minimise, &QPushButton::clicked, this, &QWidget::showMinimized);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     browser_ = new QTextBrowser(this);
@@ -68,6 +72,7 @@ TfrmBroadcast::TfrmBroadcast(std::string homePage, QWidget* parent)
 void TfrmBroadcast::open(const app::BroadcastPage& page) {
     browser_->document()->setBaseUrl(QUrl(qs(page.url)));
     browser_->setHtml(qs(page.html));
+    if (!isVisible()) move(QGuiApplication::primaryScreen()->availableGeometry().center() - rect().center());
     showNormal();
     raise();
     activateWindow();
