@@ -18,6 +18,13 @@ int stayTimeOf(std::string_view text) {
     return value;
 }
 
+// A picture file name the folder can hold: "x/", "." and ".." name none.
+bool namesAFile(const std::string& source) {
+    if (isAddress(source)) return true;
+    const auto name = std::filesystem::path(source).filename();
+    return !name.empty() && name != "." && name != "..";
+}
+
 std::filesystem::path localFileOf(const std::string& source, int n, const std::filesystem::path& folder) {
     if (isAddress(source)) return folder / ("~ad" + std::to_string(n) + ".jpg");
     return folder / std::filesystem::path(source).filename();
@@ -34,7 +41,7 @@ AdList parseAdList(std::string_view text, const std::filesystem::path& folder) {
     for (int n = 1; n <= count; ++n) {
         const std::string name = "ad" + std::to_string(n) + ".";
         const std::string source = base::lowerAscii(base::trimmed(values.value(name + "image"), base::kWhiteSpace));
-        if (source.empty()) continue;
+        if (source.empty() || !namesAFile(source)) continue;
         ads.push_back({source, localFileOf(source, n, folder), values.value(name + "text"), values.value(name + "url"),
                        stayTimeOf(values.value(name + "staytime"))});
     }

@@ -29,7 +29,8 @@ using AdList = std::vector<AdRecord>;
 // True for an address ("scheme://..."), false for a file name.
 bool isAddress(std::string_view imageSource);
 
-// Advertisements 1 to lines / 4, those without an image left out. A file
+// Advertisements 1 to lines / 4, those without an image (or whose image
+// names no file) left out. A file
 // name is stored as `folder` / name, an address as `folder` / "~adN.jpg".
 AdList parseAdList(std::string_view text, const std::filesystem::path& folder);
 

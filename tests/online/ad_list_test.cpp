@@ -26,6 +26,12 @@ TEST(AdList, AnEmptyImageIsLeftOutAndKeepsItsNumber) {
     ASSERT_EQ(ads.size(), 1u);
     EXPECT_EQ(ads[0].localFile, kFolder / "~ad2.jpg");
     EXPECT_TRUE(parseAdList("<html>\n<body>\nbusy\n</body>\n</html>\n", kFolder).empty());
+    // An image that names no file in the folder is no picture either.
+    for (const char* image : {"pics/", "..", "a/.", "../.."}) {
+        SCOPED_TRACE(image);
+        const std::string one = std::string("ad1.image=") + image + "\nad1.text=t\nad1.url=u\nad1.staytime=1\n";
+        EXPECT_TRUE(parseAdList(one, kFolder).empty());
+    }
 }
 
 TEST(AdList, TheFileKeepsLocalNamesAndReadsBackTheSame) {
