@@ -19,7 +19,9 @@ std::string broadcastUrl(const base::TExtIniFile& config) {
 std::string broadcastHtml(const std::string& body) {
     const std::string head = base::lowerAscii(body.substr(0, 1024));
     const auto charset = head.find("charset=");
-    const bool gb = charset != std::string::npos && head.compare(charset + 8 + (head[charset + 8] == '"'), 2, "gb") == 0;
+    if (charset == std::string::npos) return body;
+    const auto name = head.find_first_not_of("\"' ", charset + 8);
+    const bool gb = name != std::string::npos && head.compare(name, 2, "gb") == 0;
     return gb ? base::gbkToUtf8(body) : body;
 }
 

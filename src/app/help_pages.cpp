@@ -35,8 +35,8 @@ std::string missingHelpPageMessage(const HelpFolders& folders, int page) {
 
 MissingFile missingHelpPage(const std::filesystem::path& programFolder, int page) {
     const auto local = base::helpPagePath(std::string(kHelpFolderName), page);
-    return {std::string(kHelpDownloadQuestion), kHelpDownloadWork, std::string(kHelpServerPath) + local.generic_string(),
-            programFolder / local};
+    const std::string serverPath = std::string(kHelpServerPath) + local.generic_string();
+    return {std::string(kHelpDownloadQuestion), kHelpDownloadWork, serverPath, programFolder / local};
 }
 
 }  // namespace cf::app

@@ -82,6 +82,7 @@ TEST(BroadcastHtml, AGbPageIsConvertedAndOthersKept) {
     EXPECT_EQ(broadcastHtml(gb), "<meta charset=\"GB2312\"><p>系统广播</p>");
     const std::string gbk = base::utf8ToGbk("<meta content=\"text/html; charset=gbk\">广播");
     EXPECT_EQ(broadcastHtml(gbk), "<meta content=\"text/html; charset=gbk\">广播");
+    EXPECT_EQ(broadcastHtml(base::utf8ToGbk("<meta charset='gb18030'>广播")), "<meta charset='gb18030'>广播");
     EXPECT_EQ(broadcastHtml("<meta charset=utf-8>广播"), "<meta charset=utf-8>广播");
     EXPECT_EQ(broadcastHtml("charset="), "charset=");
 }
