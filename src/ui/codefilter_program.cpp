@@ -43,21 +43,45 @@ private:
 
 }  // namespace
 
-int runCodefilter(QApplication& app, const std::optional<std::filesystem::path>& home) {
-    auto env = app::startProgram(home);
-    QApplication::setApplicationName(qs(app::kApplicationTitle));
-    QtDialogs dialogs(nullptr);
+// Made in this order, and gone in the reverse one: the window first, the
+// database last.
+struct CodefilterProgram::Parts {
+    explicit Parts(const std::optional<std::filesystem::path>& home)
+        : env(app::startProgram(home)),
+          game(app::readKey(*env.config, app::config::kCurLotteryId)),
+          db(env.folder, game),
+          history(db),
+          session({env.folder, *env.config, dialogs, progress, history, clock}, db.GameName(game)) {
+        session.start();
+        window = std::make_unique<MainWindow>(qs(app::mainWindowCaption("", "0", programFileTime())), session, dialogs);
+        window->setDrawDatabase(&db);
+        progressOverWindow.emplace(progress, *window);
+    }
+
+    app::ProgramEnvironment env;
+    int game;
+    QtDialogs dialogs{nullptr};
     TfrmProgress progress;
-    const int game = app::readKey(*env.config, app::config::kCurLotteryId);
-    data::Tdm3D db(env.folder, game);
-    app::DatabaseHistory history(db);
+    data::Tdm3D db;
+    app::DatabaseHistory history;
     app::SystemClock clock;
-    app::MainSession session({env.folder, *env.config, dialogs, progress, history, clock}, db.GameName(game));
-    session.start();
-    MainWindow window(qs(app::mainWindowCaption("", "0", programFileTime())), session, dialogs);
-    window.setDrawDatabase(&db);
-    const TransientParent progressOverWindow(progress, window);
-    window.show();
+    app::MainSession session;
+    std::unique_ptr<MainWindow> window;
+    std::optional<TransientParent> progressOverWindow;
+};
+
+CodefilterProgram::CodefilterProgram(const std::optional<std::filesystem::path>& home) {
+    QApplication::setApplicationName(qs(app::kApplicationTitle));
+    parts_ = std::make_unique<Parts>(home);
+}
+
+CodefilterProgram::~CodefilterProgram() = default;
+
+MainWindow& CodefilterProgram::window() { return *parts_->window; }
+
+int runCodefilter(QApplication& app, const std::optional<std::filesystem::path>& home) {
+    CodefilterProgram program(home);
+    program.window().show();
     return app.exec();
 }
 
