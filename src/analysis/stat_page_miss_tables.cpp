@@ -136,7 +136,7 @@ MissPageTable table25() {
     for (int position = 0; position < 3; ++position) {
         std::vector<MissColumn> columns;
         for (const auto& [name, cls] : classes)
-            columns.push_back({std::string(name), [position, cls](const Digits& d) {
+            columns.push_back({std::string(name), [position, cls = cls](const Digits& d) {
                                    return number::inClass(cls, digitAt(d, position));
                                }});
         addGroup(t, std::move(columns));
