@@ -18,16 +18,13 @@ int stayTimeOf(std::string_view text) {
     return value;
 }
 
-// A picture file name the folder can hold: "x/", "." and ".." name none.
-bool namesAFile(const std::string& source) {
-    if (isAddress(source)) return true;
-    const auto name = std::filesystem::path(source).filename();
-    return !name.empty() && name != "." && name != "..";
-}
-
+// Where the picture is kept; empty when the image names no file ("", "x/",
+// ".", ".."). The name is trimmed as "ad.dat" reads it back.
 std::filesystem::path localFileOf(const std::string& source, int n, const std::filesystem::path& folder) {
     if (isAddress(source)) return folder / ("~ad" + std::to_string(n) + ".jpg");
-    return folder / std::filesystem::path(source).filename();
+    const std::string name = base::trimmed(std::filesystem::path(source).filename().string(), base::kWhiteSpace);
+    if (name.empty() || name == "." || name == "..") return {};
+    return folder / name;
 }
 
 }  // namespace
@@ -41,8 +38,9 @@ AdList parseAdList(std::string_view text, const std::filesystem::path& folder) {
     for (int n = 1; n <= count; ++n) {
         const std::string name = "ad" + std::to_string(n) + ".";
         const std::string source = base::lowerAscii(base::trimmed(values.value(name + "image"), base::kWhiteSpace));
-        if (source.empty() || !namesAFile(source)) continue;
-        ads.push_back({source, localFileOf(source, n, folder), values.value(name + "text"), values.value(name + "url"),
+        auto local = localFileOf(source, n, folder);
+        if (local.empty()) continue;
+        ads.push_back({source, std::move(local), values.value(name + "text"), values.value(name + "url"),
                        stayTimeOf(values.value(name + "staytime"))});
     }
     return ads;

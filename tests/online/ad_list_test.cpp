@@ -27,7 +27,7 @@ TEST(AdList, AnEmptyImageIsLeftOutAndKeepsItsNumber) {
     EXPECT_EQ(ads[0].localFile, kFolder / "~ad2.jpg");
     EXPECT_TRUE(parseAdList("<html>\n<body>\nbusy\n</body>\n</html>\n", kFolder).empty());
     // An image that names no file in the folder is no picture either.
-    for (const char* image : {"pics/", "..", "a/.", "../.."}) {
+    for (const char* image : {"pics/", "..", "a/.", "../..", "pics/ ./"}) {
         SCOPED_TRACE(image);
         const std::string one = std::string("ad1.image=") + image + "\nad1.text=t\nad1.url=u\nad1.staytime=1\n";
         EXPECT_TRUE(parseAdList(one, kFolder).empty());
@@ -37,8 +37,10 @@ TEST(AdList, AnEmptyImageIsLeftOutAndKeepsItsNumber) {
 TEST(AdList, TheFileKeepsLocalNamesAndReadsBackTheSame) {
     const AdList ads = parseAdList(
         "ad1.image=http://h/a.jpg\nad1.text=甲\nad1.url=http://a/\nad1.staytime=x\n"
-        "ad2.image=b.jpg\nad2.text=\nad2.url=\nad2.staytime=4\n",
+        "ad2.image=pics/ b.jpg\nad2.text=\nad2.url=\nad2.staytime=4\n",
         kFolder);
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[1].localFile, kFolder / "b.jpg");
     const std::vector<std::string> lines = adFileLines(ads);
     EXPECT_EQ(lines, (std::vector<std::string>{"ad1.image=~ad1.jpg", "ad1.text=甲", "ad1.url=http://a/",
                                                "ad1.staytime=2", "ad2.image=b.jpg", "ad2.text=", "ad2.url=",
@@ -48,7 +50,8 @@ TEST(AdList, TheFileKeepsLocalNamesAndReadsBackTheSame) {
     const AdList again = parseAdList(text, kFolder);
     ASSERT_EQ(again.size(), 2u);
     EXPECT_EQ(again[0].localFile, ads[0].localFile);
-    EXPECT_EQ(again[1], ads[1]);
+    EXPECT_EQ(again[1].localFile, ads[1].localFile);
+    EXPECT_EQ(again[1].stayTime, 4);
 }
 
 }  // namespace
