@@ -2,9 +2,16 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include "base/trim.h"
 #include "data/draw_check.h"
 #include "data/schema.h"
+
+// A "+" before Issue in a condition keeps the planner off the key index, whose
+// range would hand every earlier row to a sort by start time: the time index
+// gives the rows newest first and a LIMIT stops at once.
 
 namespace cf::data {
 
@@ -17,6 +24,15 @@ std::vector<std::string> trimmedAll(std::vector<std::string> texts) {
 
 // Columns 0-3 of a row selected as Issue, Result, Try, StartTime.
 number::Draw drawOf(const RowReader& row) { return {row.text(0), row.text(1), row.text(2), row.text(3)}; }
+
+// As ORDER BY StartTime, Issue: texts compare bytewise, a missing start time
+// (read as "") first; (start time, issue) is unique within a game.
+void sortByStartTime(std::vector<number::Draw>& draws) {
+    const auto before = [](const number::Draw& a, const number::Draw& b) {
+        return std::tie(a.startTime, a.issue) < std::tie(b.startTime, b.issue);
+    };
+    if (!std::is_sorted(draws.begin(), draws.end(), before)) std::sort(draws.begin(), draws.end(), before);
+}
 
 }  // namespace
 
@@ -61,7 +77,7 @@ std::string Tdm3D::LatestResultBefore(std::string_view issue) const { return Nth
 
 std::vector<std::string> Tdm3D::IssuesUpTo(std::string_view issue) const {
     return ColumnTexts(
-        "SELECT Issue FROM LotteryIssue WHERE LotteryID = ?1 AND Issue <= ?2 "
+        "SELECT Issue FROM LotteryIssue WHERE LotteryID = ?1 AND +Issue <= ?2 "
         "ORDER BY StartTime DESC, Issue DESC",
         {lotteryId_, issue});
 }
@@ -71,7 +87,7 @@ std::optional<number::Draw> Tdm3D::nthDrawnBefore(std::string_view issue, int n)
     if (n < 0) return found;
     ForEachRow(
         "SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 "
-        "AND Issue < ?2 ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
+        "AND +Issue < ?2 ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
         {lotteryId_, issue, n}, [&](const RowReader& row) { found = drawOf(row); });
     return found;
 }
@@ -94,7 +110,7 @@ std::string Tdm3D::NthTryBefore(std::string_view issue, int n) const {
 std::vector<std::string> Tdm3D::IssueResultLines(std::string_view issue, int n) const {
     std::vector<std::string> lines;
     ForEachRow(
-        "SELECT Issue, Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND Issue < ?2 "
+        "SELECT Issue, Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND +Issue < ?2 "
         "ORDER BY StartTime DESC, Issue DESC LIMIT ?3",
         {lotteryId_, issue, std::max(n, 0)},
         [&](const RowReader& row) { lines.push_back(row.text(0) + "-" + row.text(1)); });
@@ -103,7 +119,7 @@ std::vector<std::string> Tdm3D::IssueResultLines(std::string_view issue, int n) 
 
 std::vector<std::string> Tdm3D::TopResultsBefore(std::string_view issue, int n) const {
     return ColumnTexts(
-        "SELECT Result FROM LotteryIssue WHERE LotteryID = ?1 AND Issue < ?2 "
+        "SELECT Result FROM LotteryIssue WHERE LotteryID = ?1 AND +Issue < ?2 "
         "ORDER BY StartTime DESC, Issue DESC LIMIT ?3",
         {lotteryId_, issue, std::max(n, 0)});
 }
@@ -113,7 +129,7 @@ int Tdm3D::DigitMissTotal(std::string_view code, std::string_view issue) const {
     std::string pending(code.substr(0, 3));
     int total = 0;
     ForEachRowWhile(
-        "SELECT Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND Issue < ?2 "
+        "SELECT Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND +Issue < ?2 "
         "ORDER BY StartTime DESC, Issue DESC",
         {lotteryId_, issue}, [&](const RowReader& row) {
             const std::string result = row.text(0);
@@ -164,7 +180,7 @@ base::DateTime Tdm3D::IssueDate(int id, std::string_view issue, const base::Date
 std::string Tdm3D::ResultAtOrBefore(int id, std::string_view issue, int n) const {
     if (n < 0) return {};
     return base::trimmed(
-        ScalarText("SELECT Result FROM LotteryIssue WHERE Issue <= ?2 AND LotteryID = ?1 "
+        ScalarText("SELECT Result FROM LotteryIssue WHERE +Issue <= ?2 AND LotteryID = ?1 "
                    "ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
                    {id, issue, n}, ""));
 }
@@ -236,18 +252,21 @@ bool Tdm3D::KeepNewestDraws(int id, int keep) {
 
 std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_view upTo) const {
     std::vector<number::Draw> draws;
-    const auto add = [&](const RowReader& row) { draws.push_back(drawOf(row)); };
+    const auto add = [&](const RowReader& row) {
+        draws.push_back({std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)),
+                         std::string(row.view(3))});
+    };
+    // In stored order ("+" keeps the planner off the indexes): a sequential read of
+    // the table, much cheaper than visiting it through the time index. Rows are
+    // stored in time order as a rule, so putting them in order afterwards is
+    // mostly a check.
     const bool read =
         upTo.empty()
-            ? ForEachRow(
-                  "SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE LotteryID = ?1 "
-                  "ORDER BY StartTime, Issue",
-                  {id}, add)
-            : ForEachRow(
-                  "SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE LotteryID = ?1 AND Issue <= ?2 "
-                  "ORDER BY StartTime, Issue",
-                  {id, upTo}, add);
+            ? ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE +LotteryID = ?1", {id}, add)
+            : ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE +LotteryID = ?1 AND +Issue <= ?2",
+                         {id, upTo}, add);
     if (!read) return std::nullopt;
+    sortByStartTime(draws);
     return draws;
 }
 
