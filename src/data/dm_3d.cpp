@@ -22,6 +22,9 @@ std::vector<std::string> trimmedAll(std::vector<std::string> texts) {
     return texts;
 }
 
+// Rows of the history given room before reading; more than this grow the array.
+constexpr int kDrawsReservedAtMost = 1 << 20;
+
 // Columns 0-3 of a row selected as Issue, Result, Try, StartTime.
 number::Draw drawOf(const RowReader& row) { return {row.text(0), row.text(1), row.text(2), row.text(3)}; }
 
@@ -252,6 +255,11 @@ bool Tdm3D::KeepNewestDraws(int id, int keep) {
 
 std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_view upTo) const {
     std::vector<number::Draw> draws;
+    // Room for every row at once, so the array is written once and never moved:
+    // the largest rowid bounds the row count (found at once), and the memory of
+    // rows that are not there is never touched.
+    draws.reserve(static_cast<std::size_t>(
+        std::clamp(ScalarInt("SELECT IFNULL(MAX(rowid), 0) FROM LotteryIssue"), 0, kDrawsReservedAtMost)));
     const auto add = [&](const RowReader& row) {
         draws.push_back({std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)),
                          std::string(row.view(3))});
