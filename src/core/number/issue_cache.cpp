@@ -24,6 +24,7 @@ const HistoryFeature& IssueCache::feature(FeatureId id, std::string_view issue, 
 void IssueCache::clear() const {
     entries_.clear();
     history_ = {};
+    allDraws_ = {};
 }
 
 IssueCache::Entry& IssueCache::entryFor(std::string_view issue, std::span<const Draw> history) const {
