@@ -258,8 +258,8 @@ std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_vi
     // Room for every row at once, so the array is written once and never moved:
     // the largest rowid bounds the row count (found at once), and the memory of
     // rows that are not there is never touched.
-    draws.reserve(static_cast<std::size_t>(
-        std::clamp(ScalarInt("SELECT IFNULL(MAX(rowid), 0) FROM LotteryIssue"), 0, kDrawsReservedAtMost)));
+    draws.reserve(static_cast<std::size_t>(std::max(
+        ScalarInt("SELECT MIN(IFNULL(MAX(rowid), 0), ?1) FROM LotteryIssue", {kDrawsReservedAtMost}), 0)));
     const auto add = [&](const RowReader& row) {
         draws.push_back({std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)),
                          std::string(row.view(3))});
