@@ -271,7 +271,8 @@ std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_vi
     const bool read =
         upTo.empty()
             ? ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE +LotteryID = ?1", {id}, add)
-            : ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE +LotteryID = ?1 AND +Issue <= ?2",
+            : ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue "
+                         "WHERE +LotteryID = ?1 AND +Issue <= ?2",
                          {id, upTo}, add);
     if (!read) return std::nullopt;
     sortByStartTime(draws);

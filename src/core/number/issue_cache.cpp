@@ -9,7 +9,9 @@ namespace cf::number {
 namespace {
 
 // The history features in FeatureId order, from RiseFall on.
-std::size_t slotOf(FeatureId id) { return static_cast<std::size_t>(id) - static_cast<std::size_t>(FeatureId::RiseFall); }
+std::size_t slotOf(FeatureId id) {
+    return static_cast<std::size_t>(id) - static_cast<std::size_t>(FeatureId::RiseFall);
+}
 
 }  // namespace
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "core/number/all_draws_index.h"
 #include "core/filters/kinds/dk_filter.h"
 #include "core/filters/kinds/recent_match_table.h"
+#include "core/number/all_draws_index.h"
 
 namespace cf::filters {
 
