@@ -3,11 +3,11 @@
 #include <SQLiteCpp/Database.h>
 
 #include <algorithm>
-#include <tuple>
 
 #include "base/trim.h"
 #include "data/draw_check.h"
 #include "data/schema.h"
+#include "data/stored_order_rows.h"
 
 // A "+" before Issue in a condition keeps the planner off the key index, whose
 // range would hand every earlier row to a sort by start time: the time index
@@ -22,20 +22,8 @@ std::vector<std::string> trimmedAll(std::vector<std::string> texts) {
     return texts;
 }
 
-// Rows of the history given room before reading; more than this grow the array.
-constexpr int kDrawsReservedAtMost = 1 << 20;
-
 // Columns 0-3 of a row selected as Issue, Result, Try, StartTime.
 number::Draw drawOf(const RowReader& row) { return {row.text(0), row.text(1), row.text(2), row.text(3)}; }
-
-// As ORDER BY StartTime, Issue: texts compare bytewise, a missing start time
-// (read as "") first; (start time, issue) is unique within a game.
-void sortByStartTime(std::vector<number::Draw>& draws) {
-    const auto before = [](const number::Draw& a, const number::Draw& b) {
-        return std::tie(a.startTime, a.issue) < std::tie(b.startTime, b.issue);
-    };
-    if (!std::is_sorted(draws.begin(), draws.end(), before)) std::sort(draws.begin(), draws.end(), before);
-}
 
 }  // namespace
 
@@ -255,19 +243,12 @@ bool Tdm3D::KeepNewestDraws(int id, int keep) {
 
 std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_view upTo) const {
     std::vector<number::Draw> draws;
-    // Room for every row at once, so the array is written once and never moved:
-    // the largest rowid bounds the row count (found at once), and the memory of
-    // rows that are not there is never touched.
-    draws.reserve(static_cast<std::size_t>(std::max(
-        ScalarInt("SELECT MIN(IFNULL(MAX(rowid), 0), ?1) FROM LotteryIssue", {kDrawsReservedAtMost}), 0)));
+    draws.reserve(issueRowBound(*this));
     const auto add = [&](const RowReader& row) {
         draws.push_back({std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)),
                          std::string(row.view(3))});
     };
-    // In stored order ("+" keeps the planner off the indexes): a sequential read of
-    // the table, much cheaper than visiting it through the time index. Rows are
-    // stored in time order as a rule, so putting them in order afterwards is
-    // mostly a check.
+    // "+" keeps the planner off the indexes: the rows come in stored order.
     const bool read =
         upTo.empty()
             ? ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE +LotteryID = ?1", {id}, add)
@@ -275,7 +256,7 @@ std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_vi
                          "WHERE +LotteryID = ?1 AND +Issue <= ?2",
                          {id, upTo}, add);
     if (!read) return std::nullopt;
-    sortByStartTime(draws);
+    putInTimeOrder(draws);
     return draws;
 }
 
