@@ -11,6 +11,7 @@
 #include "core/number/feature.h"
 #include "core/number/history_feature.h"
 #include "core/number/indicator.h"
+#include "core/number/issue_cache.h"
 #include "core/number/recent_draw_match.h"
 #include "core/number/reference_sets.h"
 #include "data/kj_info.h"
@@ -64,13 +65,15 @@ void BM_HistoryFeaturesAllCodes(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryFeaturesAllCodes)->Unit(benchmark::kMicrosecond);
 
-// The same four features through CodeFeature, which finds them again for every
-// code: cheap at the newest issue (argument 0), a walk over the whole history per
-// code at the next issue, which has no record yet (argument 1).
+// The same four features through CodeFeature, code by code, with the history's
+// IssueCache lent as the loaded history lends it: at the newest issue (argument
+// 0) and at the next issue, which has no record yet (argument 1), where finding
+// the features walks the whole history once per issue.
 void BM_CodeFeatureTextsAllCodes(benchmark::State& state) {
     const auto& draws = history();
     const std::string issue = state.range(0) == 0 ? draws.back().issue : "999999999";
-    const number::IndicatorContext ctx{issue, draws.back().result, draws, 1};
+    const number::IssueCache cache;
+    const number::IndicatorContext ctx{issue, draws.back().result, draws, 1, &cache};
     for (auto _ : state)
         for (const char* name : {"升平降特征", "冷温热特征", "邻孤传特征", "复隔中特征"})
             for (const auto& code : number::allCodes())

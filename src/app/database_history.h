@@ -15,6 +15,7 @@ public:
     std::string latestResultBefore(std::string_view issue) const override { return db_.LatestResultBefore(issue); }
     std::string latestIssue() const override { return db_.LatestIssue(db_.LotteryId()); }
     std::span<const number::Draw> history() const override { return history_.Draws(); }
+    const number::IssueCache* cache() const override { return &history_.Cache(); }
     base::Status reload() override { return history_.Load(); }
 
 private:

@@ -9,6 +9,7 @@
 
 #include "base/status.h"
 #include "core/number/draw.h"
+#include "core/number/issue_cache.h"
 
 namespace cf::app {
 
@@ -21,6 +22,8 @@ public:
     virtual std::string latestIssue() const = 0;
     // The loaded history, ascending start time.
     virtual std::span<const number::Draw> history() const = 0;
+    // The history's IssueCache; none for a history that keeps none.
+    virtual const number::IssueCache* cache() const { return nullptr; }
     virtual base::Status reload() = 0;
 };
 

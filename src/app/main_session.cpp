@@ -47,6 +47,7 @@ void MainSession::setProgramSettings(const ProgramSettings& settings) {
 void MainSession::loadHistory() {
     if (auto s = services_.history.reload(); !s) services_.dialogs.error(s.message());
     indicators_.history = services_.history.history();
+    indicators_.cache = services_.history.cache();
 }
 
 void MainSession::reloadHistory() {

@@ -2,9 +2,16 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <algorithm>
+
 #include "base/trim.h"
 #include "data/draw_check.h"
 #include "data/schema.h"
+#include "data/stored_order_rows.h"
+
+// A "+" before Issue in a condition keeps the planner off the key index, whose
+// range would hand every earlier row to a sort by start time: the time index
+// gives the rows newest first and a LIMIT stops at once.
 
 namespace cf::data {
 
@@ -61,7 +68,7 @@ std::string Tdm3D::LatestResultBefore(std::string_view issue) const { return Nth
 
 std::vector<std::string> Tdm3D::IssuesUpTo(std::string_view issue) const {
     return ColumnTexts(
-        "SELECT Issue FROM LotteryIssue WHERE LotteryID = ?1 AND Issue <= ?2 "
+        "SELECT Issue FROM LotteryIssue WHERE LotteryID = ?1 AND +Issue <= ?2 "
         "ORDER BY StartTime DESC, Issue DESC",
         {lotteryId_, issue});
 }
@@ -71,7 +78,7 @@ std::optional<number::Draw> Tdm3D::nthDrawnBefore(std::string_view issue, int n)
     if (n < 0) return found;
     ForEachRow(
         "SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 "
-        "AND Issue < ?2 ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
+        "AND +Issue < ?2 ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
         {lotteryId_, issue, n}, [&](const RowReader& row) { found = drawOf(row); });
     return found;
 }
@@ -94,7 +101,7 @@ std::string Tdm3D::NthTryBefore(std::string_view issue, int n) const {
 std::vector<std::string> Tdm3D::IssueResultLines(std::string_view issue, int n) const {
     std::vector<std::string> lines;
     ForEachRow(
-        "SELECT Issue, Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND Issue < ?2 "
+        "SELECT Issue, Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND +Issue < ?2 "
         "ORDER BY StartTime DESC, Issue DESC LIMIT ?3",
         {lotteryId_, issue, std::max(n, 0)},
         [&](const RowReader& row) { lines.push_back(row.text(0) + "-" + row.text(1)); });
@@ -103,7 +110,7 @@ std::vector<std::string> Tdm3D::IssueResultLines(std::string_view issue, int n) 
 
 std::vector<std::string> Tdm3D::TopResultsBefore(std::string_view issue, int n) const {
     return ColumnTexts(
-        "SELECT Result FROM LotteryIssue WHERE LotteryID = ?1 AND Issue < ?2 "
+        "SELECT Result FROM LotteryIssue WHERE LotteryID = ?1 AND +Issue < ?2 "
         "ORDER BY StartTime DESC, Issue DESC LIMIT ?3",
         {lotteryId_, issue, std::max(n, 0)});
 }
@@ -113,7 +120,7 @@ int Tdm3D::DigitMissTotal(std::string_view code, std::string_view issue) const {
     std::string pending(code.substr(0, 3));
     int total = 0;
     ForEachRowWhile(
-        "SELECT Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND Issue < ?2 "
+        "SELECT Result FROM LotteryIssue WHERE Result <> '' AND LotteryID = ?1 AND +Issue < ?2 "
         "ORDER BY StartTime DESC, Issue DESC",
         {lotteryId_, issue}, [&](const RowReader& row) {
             const std::string result = row.text(0);
@@ -164,7 +171,7 @@ base::DateTime Tdm3D::IssueDate(int id, std::string_view issue, const base::Date
 std::string Tdm3D::ResultAtOrBefore(int id, std::string_view issue, int n) const {
     if (n < 0) return {};
     return base::trimmed(
-        ScalarText("SELECT Result FROM LotteryIssue WHERE Issue <= ?2 AND LotteryID = ?1 "
+        ScalarText("SELECT Result FROM LotteryIssue WHERE +Issue <= ?2 AND LotteryID = ?1 "
                    "ORDER BY StartTime DESC, Issue DESC LIMIT 1 OFFSET ?3",
                    {id, issue, n}, ""));
 }
@@ -236,18 +243,20 @@ bool Tdm3D::KeepNewestDraws(int id, int keep) {
 
 std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_view upTo) const {
     std::vector<number::Draw> draws;
-    const auto add = [&](const RowReader& row) { draws.push_back(drawOf(row)); };
+    draws.reserve(issueRowBound(*this));
+    const auto add = [&](const RowReader& row) {
+        draws.push_back({std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)),
+                         std::string(row.view(3))});
+    };
+    // "+" keeps the planner off the indexes: the rows come in stored order.
     const bool read =
         upTo.empty()
-            ? ForEachRow(
-                  "SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE LotteryID = ?1 "
-                  "ORDER BY StartTime, Issue",
-                  {id}, add)
-            : ForEachRow(
-                  "SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE LotteryID = ?1 AND Issue <= ?2 "
-                  "ORDER BY StartTime, Issue",
-                  {id, upTo}, add);
+            ? ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue WHERE +LotteryID = ?1", {id}, add)
+            : ForEachRow("SELECT Issue, Result, Try, StartTime FROM LotteryIssue "
+                         "WHERE +LotteryID = ?1 AND +Issue <= ?2",
+                         {id, upTo}, add);
     if (!read) return std::nullopt;
+    putInTimeOrder(draws);
     return draws;
 }
 

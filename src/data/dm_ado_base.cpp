@@ -61,6 +61,12 @@ std::string RowReader::text(int column) const {
     return c.isNull() ? std::string() : c.getString();
 }
 
+std::string_view RowReader::view(int column) const {
+    const SQLite::Column c = statement_.getColumn(column);
+    const char* text = c.getText();  // before getBytes, which then measures the text
+    return {text, static_cast<std::size_t>(c.getBytes())};
+}
+
 std::int64_t RowReader::integer(int column) const { return statement_.getColumn(column).getInt64(); }
 
 bool RowReader::isNull(int column) const { return statement_.isColumnNull(column); }

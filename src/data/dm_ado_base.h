@@ -32,6 +32,8 @@ class RowReader {
 public:
     explicit RowReader(SQLite::Statement& statement) : statement_(statement) {}
     std::string text(int column) const;
+    // The same without a copy; valid until the next row.
+    std::string_view view(int column) const;
     std::int64_t integer(int column) const;
     bool isNull(int column) const;
     int columnCount() const;

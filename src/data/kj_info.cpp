@@ -9,6 +9,7 @@ base::Status TKjInfo::Load() {
     auto draws = db_.GameDraws(id, issueLimit_);
     if (!draws) return base::Status::failure("开奖数据读取失败：" + db_.LastError());
     draws_ = std::move(*draws);
+    cache_.clear();
     return base::Status::success();
 }
 

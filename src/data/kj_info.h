@@ -9,6 +9,7 @@
 
 #include "base/status.h"
 #include "core/number/draw.h"
+#include "core/number/issue_cache.h"
 #include "data/dm_3d.h"
 
 namespace cf::data {
@@ -29,11 +30,14 @@ public:
     // Copies the record at `index`; false, leaving `draw` unchanged, outside 0..Count()-1.
     bool Get(int index, number::Draw& draw) const;
     std::span<const number::Draw> Draws() const { return draws_; }
+    // What depends only on an issue, over Draws(); emptied by every Load.
+    const number::IssueCache& Cache() const { return cache_; }
 
 private:
     Tdm3D& db_;
     std::string issueLimit_;
     std::vector<number::Draw> draws_;
+    number::IssueCache cache_;
 };
 
 }  // namespace cf::data

@@ -131,6 +131,23 @@ TEST_F(Tdm3DTest, GamesAreApartAndDrawsOfOneTimeGoByIssue) {
     EXPECT_EQ(history.Draws()[0].issue, "250101001");
 }
 
+// The whole-table reads take the rows as stored and order them themselves.
+TEST_F(Tdm3DTest, WholeTableReadsComeInTimeOrder) {
+    add("250101003", "333", "2025-01-01 09:28:00");
+    add("250101001", "111", "2025-01-01 09:08:00");
+    add("250101002", "", "2025-01-01 09:18:00");
+    add("250101004", "444", "2025-01-01 09:08:00", 2);
+    add("241231084", "999", "2024-12-31 23:58:00");
+    const auto issuesOf = [](const auto& rows) {
+        std::vector<std::string> issues;
+        for (const auto& row : rows) issues.push_back(row.issue);
+        return issues;
+    };
+    EXPECT_THAT(issuesOf(*db_.GameDraws(1)), ElementsAre("241231084", "250101001", "250101002", "250101003"));
+    EXPECT_THAT(issuesOf(*db_.GameDraws(1, "250101002")), ElementsAre("241231084", "250101001", "250101002"));
+    EXPECT_THAT(issuesOf(*db_.DrawnRecords(1)), ElementsAre("241231084", "250101001", "250101003"));
+}
+
 TEST_F(Tdm3DTest, DeleteAllTakesOnlyTheDatabasesOwnTables) {
     ASSERT_TRUE(db_.ExecCommand("INSERT INTO tmp_ShotQueryResult VALUES (1, '123', '直选', 1, 1000)"));
     EXPECT_TRUE(db_.DeleteAll("tmp_shotqueryresult"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number/code_count_source.h"
+#include "core/number/feature.h"
 #include "core/number/value_test.h"
 #include "data/database_code_count_source.h"
 #include "data/draw_test_db.h"
@@ -75,6 +76,25 @@ TEST_F(KjInfoTest, IndicatorContextOfAnIssue) {
     EXPECT_EQ(ctx.history.size(), 2u);
     EXPECT_EQ(ctx.gameId, 1);
     EXPECT_EQ(indicatorContextFor(db_, history, "250101001").referenceResult, "");
+}
+
+// The features of an issue are kept between questions; a reload that changes a
+// result (the same number of draws) must not leave the old answer.
+TEST_F(KjInfoTest, FeaturesOfAnIssueFollowAReload) {
+    add({{"250101001", "123", "", "2025-01-01 09:08:00"}, {"250101002", "456", "", "2025-01-01 09:18:00"}});
+    TKjInfo history(db_);
+    ASSERT_TRUE(history.Load());
+    const auto feature = [&](const char* issue) {
+        return number::CodeFeature(issue, "邻孤传特征", "357", indicatorContextFor(db_, history, issue));
+    };
+    EXPECT_EQ(feature("250101002"), "传孤孤");  // against 123
+    EXPECT_EQ(feature("250101003"), "");        // no record of the issue
+    ASSERT_TRUE(db_.UpdateDraw(1, "250101001", "2025-01-01 09:08:00", "468"));
+    ASSERT_TRUE(history.Load());
+    EXPECT_EQ(feature("250101002"), "邻邻邻");  // against 468
+    add("250101003", "", "2025-01-01 09:28:00");
+    ASSERT_TRUE(history.Load());
+    EXPECT_EQ(feature("250101003"), "邻传邻");  // against 456
 }
 
 TEST_F(KjInfoTest, CodeCountsComeFromTheTableOrAreCounted) {

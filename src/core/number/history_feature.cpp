@@ -2,6 +2,7 @@
 
 #include "core/number/code.h"
 #include "core/number/history_walk.h"
+#include "core/number/issue_cache.h"
 #include "core/number/reference_class.h"
 
 namespace cf::number {
@@ -16,6 +17,10 @@ std::uint8_t symbol(Class c) {
 }  // namespace
 
 HistoryFeature HistoryFeature::at(FeatureId id, std::string_view issue, const IndicatorContext& ctx) {
+    return ctx.cache ? ctx.cache->feature(id, issue, ctx) : computed(id, issue, ctx);
+}
+
+HistoryFeature HistoryFeature::computed(FeatureId id, std::string_view issue, const IndicatorContext& ctx) {
     switch (id) {
     case FeatureId::RiseFall: return riseFall(issue, ctx);
     case FeatureId::Heat: return heat(issue, ctx);

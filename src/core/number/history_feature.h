@@ -16,8 +16,11 @@ namespace cf::number {
 class HistoryFeature {
 public:
     // The feature `id` at `issue`; without a value when the history does not give
-    // one there, and for the code-only features.
+    // one there, and for the code-only features. From the context's cache when it
+    // has one.
     static HistoryFeature at(FeatureId id, std::string_view issue, const IndicatorContext& ctx);
+    // The same, always found from the history.
+    static HistoryFeature computed(FeatureId id, std::string_view issue, const IndicatorContext& ctx);
 
     bool hasValue() const { return hasValue_; }
     // The position of the code's feature string in FeatureValueList; -1 without a

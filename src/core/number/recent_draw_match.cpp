@@ -1,6 +1,7 @@
 #include "core/number/recent_draw_match.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "core/number/code.h"
@@ -12,7 +13,16 @@ namespace cf::number {
 
 namespace {
 
-bool boxEqual(std::string_view a, std::string_view b) { return SortDigits(a) == SortDigits(b); }
+// The same digits in any order. Three-digit texts, the case of every code, are
+// sorted in place: the match tables call this a million times.
+bool boxEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    if (a.size() != 3) return SortDigits(a) == SortDigits(b);
+    std::array<char, 3> x{a[0], a[1], a[2]}, y{b[0], b[1], b[2]};
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return x == y;
+}
 
 // Whether the value's first two or last two digits pass `test`.
 template <class Test>

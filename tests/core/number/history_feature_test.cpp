@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/number/code.h"
+#include "core/number/issue_cache.h"
 #include "core/number/value_test.h"
 
 namespace cf::number {
@@ -24,11 +25,16 @@ struct Case {
     const char* expected;
 };
 
+// Found from the history, and through one cache that moves from issue to issue
+// (each case asked twice, the second time answered from the cache).
 void expectFeatures(const std::vector<Draw>& history, std::initializer_list<Case> cases) {
-    const IndicatorContext ctx{"", "", history, 1};
+    const IssueCache cache;
+    const IndicatorContext plain{"", "", history, 1};
+    const IndicatorContext cached{"", "", history, 1, &cache};
     for (const auto& c : cases)
-        EXPECT_EQ(CodeFeature(c.issue, c.feature, c.code, ctx), c.expected)
-            << c.feature << " " << c.issue << " " << c.code;
+        for (const auto* ctx : {&plain, &cached, &cached})
+            EXPECT_EQ(CodeFeature(c.issue, c.feature, c.code, *ctx), c.expected)
+                << c.feature << " " << c.issue << " " << c.code << (ctx == &cached ? " cached" : "");
 }
 
 TEST(HistoryFeature, NeighbourIsolatedRepeatAgainstTheRecordBeforeTheIssue) {
@@ -116,6 +122,24 @@ TEST(HistoryFeature, ValueTestAgreesWithCodeFeatureAtEveryIssue) {
             }
         }
     }
+}
+
+// A cache answers for the history it was filled from only: the same cache with
+// another history, or with a part of its own, finds the features again.
+TEST(HistoryFeature, CacheFollowsTheHistoryItIsUsedWith) {
+    const IssueCache cache;
+    std::vector<Draw> changed = kHistory;
+    changed[1].result = "000";  // the record before 003
+    const IndicatorContext first{"", "", kHistory, 1, &cache};
+    const IndicatorContext second{"", "", changed, 1, &cache};
+    const IndicatorContext part{"", "", std::span<const Draw>(kHistory).first(3), 1, &cache};
+    EXPECT_EQ(CodeFeature("250101003", "邻孤传特征", "357", first), "邻传邻");
+    EXPECT_EQ(CodeFeature("250101003", "邻孤传特征", "357", second), "孤孤孤");
+    EXPECT_EQ(CodeFeature("250101003", "邻孤传特征", "357", first), "邻传邻");
+    EXPECT_EQ(CodeFeature("250101004", "邻孤传特征", "086", first), "孤传邻");
+    EXPECT_EQ(CodeFeature("250101004", "邻孤传特征", "086", part), "");  // 004 is not in the part
+    cache.clear();
+    EXPECT_EQ(CodeFeature("250101004", "邻孤传特征", "086", first), "孤传邻");
 }
 
 }  // namespace

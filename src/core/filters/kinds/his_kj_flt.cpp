@@ -2,6 +2,7 @@
 
 #include "core/filters/kinds/history_context.h"
 #include "core/filters/settings_text.h"
+#include "core/number/issue_cache.h"
 
 namespace cf::filters {
 
@@ -33,7 +34,8 @@ bool THisKjFlt::resolve(THisKjtSet& r, const FilterContext& context) const {
     const auto& ctx = context.indicators;
     if (!hasDrawBefore(ctx)) return false;
     std::optional<std::vector<std::string>> values;
-    if (r.window > kShortWindow) values = allDraws_.valuesBefore(ctx.history, ctx.selectedIssue, r.useTry, r.window);
+    auto& allDraws = ctx.cache ? ctx.cache->allDraws() : allDraws_;
+    if (r.window > kShortWindow) values = allDraws.valuesBefore(ctx.history, ctx.selectedIssue, r.useTry, r.window);
     if (!values) values = number::recentDrawValues(ctx.selectedIssue, r.useTry, r.window, ctx);
     r.matched = codesMatchingAny(r.matchKind, *values);
     return true;

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "core/filters/kinds/all_draws_index.h"
 #include "core/filters/kinds/dk_filter.h"
 #include "core/filters/kinds/recent_match_table.h"
+#include "core/number/all_draws_index.h"
 
 namespace cf::filters {
 
@@ -40,7 +40,7 @@ protected:
 private:
     // Long windows read their values from an index of the history, so that
     // preparing again for another issue does not walk the whole history.
-    mutable AllDrawsIndex allDraws_;
+    mutable number::AllDrawsIndex allDraws_;  // without the history's IssueCache
 };
 
 }  // namespace cf::filters
