@@ -76,8 +76,10 @@ fuzz: deps
 	scripts/run-fuzz $(FUZZ_DIR)/bin $(FUZZ_SECONDS)
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks codefilter-cli
 	@for b in $(BUILD_DIR)/bin/*_bench; do echo "== $$b"; $$b || exit 1; done
+	@echo "== bench/cli_filter_process.sh"
+	bench/cli_filter_process.sh $(BUILD_DIR)/bin/codefilter-cli
 
 clean:
 	rm -rf $(BUILD_DIR)
