@@ -21,8 +21,10 @@ QApplication& application() {
     static char name[] = "startup_bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit Qt's input devices are gone before a static
+    // application would be, and its destructor would crash.
+    static auto* app = new QApplication(argc, argv);
+    return *app;
 }
 
 // Notices the first paint of the watched window.
