@@ -52,10 +52,10 @@ void failOnMessages(benchmark::State& state, const CountingDialogs& dialogs) {
 const std::string kNewIssue = "990101001";
 app::DrawEntry newDraw() { return {kNewIssue, {2099, 1, 1}, {1899, 12, 30, 9, 8, 0}, "123", "0"}; }
 // A stored draw from the middle of the history; the two times move it between
-// its place and the top.
-app::DrawEntry middleDraw(bool toTop) {
-    return {"210101040", toTop ? base::DateTime{2099, 1, 2} : base::DateTime{2021, 1, 1},
-            {1899, 12, 30, 15, 38, 0}, "456", "0"};
+// its place and the end of its day (its issue fixes the date).
+app::DrawEntry middleDraw(bool toEnd) {
+    return {"210101040", {2021, 1, 1}, {1899, 12, 30, toEnd ? 23 : 15, toEnd ? 59 : 38, 0}, toEnd ? "456" : "789",
+            "0"};
 }
 
 // Adds the new draw and deletes it again; only the `timed` step counts.
@@ -99,10 +99,10 @@ BENCHMARK(BM_WorkflowAdd)->Unit(benchmark::kMillisecond);
 
 void BM_WorkflowCorrect(benchmark::State& state) {
     Workflow w;
-    bool toTop = true;
+    bool toEnd = true;
     for (auto _ : state) {
-        w.maintenance.save(middleDraw(toTop));
-        toTop = !toTop;
+        w.maintenance.save(middleDraw(toEnd));
+        toEnd = !toEnd;
     }
     failOnMessages(state, w.dialogs);
 }
@@ -185,10 +185,10 @@ BENCHMARK(BM_WindowAdd)->Unit(benchmark::kMillisecond);
 void BM_WindowCorrect(benchmark::State& state) {
     application();
     Window w;
-    bool toTop = true;
+    bool toEnd = true;
     for (auto _ : state) {
-        w.enter(middleDraw(toTop));
-        toTop = !toTop;
+        w.enter(middleDraw(toEnd));
+        toEnd = !toEnd;
         w.click("btnSave");
     }
     failOnMessages(state, w.dialogs);
