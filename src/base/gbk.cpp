@@ -62,6 +62,14 @@ size_t unconvertibleLength(std::string_view utf8) {
     return len;
 }
 
+// The length of the run of bytes at the start of `text` that are ASCII
+// (`ascii`) or not.
+size_t runLength(std::string_view text, bool ascii) {
+    size_t n = 0;
+    while (n < text.size() && (static_cast<unsigned char>(text[n]) < 0x80) == ascii) ++n;
+    return n;
+}
+
 }  // namespace
 
 std::string gbkToUtf8(std::string_view gbk) {
@@ -78,20 +86,29 @@ std::string gbkToUtf8(std::string_view gbk) {
 // GB18030 writes every character GBK has as GBK does, but the euro sign, and
 // the others in its own four-byte form; the GBK converter alone would drop
 // some characters (U+E0000 to U+E007F) without a word.
+
+// ASCII is the same in both and goes over as it stands: generated pages are
+// mostly markup, and iconv is the slow part of writing them.
 std::string utf8ToGbk(std::string_view utf8) {
     Converter conv("GB18030", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        std::string_view part = utf8.substr(0, utf8.find(kEuroUtf8));
+        const size_t ascii = runLength(utf8, true);
+        out.append(utf8.substr(0, ascii));
+        utf8.remove_prefix(ascii);
+        if (utf8.starts_with(kEuroUtf8)) {
+            out += kEuroGbk;
+            utf8.remove_prefix(kEuroUtf8.size());
+            continue;
+        }
+        const std::string_view run = utf8.substr(0, runLength(utf8, false));
+        std::string_view part = run.substr(0, run.find(kEuroUtf8));
         utf8.remove_prefix(part.size());
         while (!conv.convert(part, out)) {
             out += '?';
             part.remove_prefix(unconvertibleLength(part));
         }
-        if (utf8.empty()) break;
-        out += kEuroGbk;
-        utf8.remove_prefix(kEuroUtf8.size());
     }
     return out;
 }
