@@ -23,7 +23,10 @@ std::vector<std::string> trimmedAll(std::vector<std::string> texts) {
 }
 
 // Columns 0-3 of a row selected as Issue, Result, Try, StartTime.
-number::Draw drawOf(const RowReader& row) { return {row.text(0), row.text(1), row.text(2), row.text(3)}; }
+// Issue, result, trial number and start time; NULL reads as "".
+number::Draw drawOf(const RowReader& row) {
+    return {std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)), std::string(row.view(3))};
+}
 
 }  // namespace
 
@@ -244,10 +247,7 @@ bool Tdm3D::KeepNewestDraws(int id, int keep) {
 std::optional<std::vector<number::Draw>> Tdm3D::GameDraws(int id, std::string_view upTo) const {
     std::vector<number::Draw> draws;
     draws.reserve(issueRowBound(*this));
-    const auto add = [&](const RowReader& row) {
-        draws.push_back({std::string(row.view(0)), std::string(row.view(1)), std::string(row.view(2)),
-                         std::string(row.view(3))});
-    };
+    const auto add = [&](const RowReader& row) { draws.push_back(drawOf(row)); };
     // "+" keeps the planner off the indexes: the rows come in stored order.
     const bool read =
         upTo.empty()

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/dialogs.h"
+#include "app/download_on_demand.h"
 #include "app/filter_dialogs/filter_dialog_context.h"
 #include "app/hot_links.h"
 #include "app/main_session.h"
@@ -137,6 +138,7 @@ private:
     void startOnlineServices();
     void fetchMessages();
     void fetchBroadcast();
+    app::DownloadFile modalDownload();
     // Shows the status bar's progress while a request started runs.
     void followOnlineWork(bool started);
     void checkForUpdate(app::UpdateCheckKind kind);

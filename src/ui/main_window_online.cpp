@@ -172,15 +172,19 @@ void MainWindow::runUpdate(const std::string& updateUrl) {
     close();
 }
 
+// Downloads on demand go through the 文件下载 window over this one.
+app::DownloadFile MainWindow::modalDownload() {
+    return [this](const std::string& url, const std::filesystem::path& file) {
+        return downloadModal(this, dialogs_, session_.config(), url, file);
+    };
+}
+
 // A missing main help page is offered from the server first.
 void MainWindow::openHelp() {
     const auto folder = session_.programFolder();
     if (!app::findHelpPage(helpFolders(folder), app::kMainHelpPage)) {
-        const auto download = [this](const std::string& url, const std::filesystem::path& file) {
-            return downloadModal(this, dialogs_, session_.config(), url, file);
-        };
         if (!app::downloadOnDemand(dialogs_, app::serverBase(session_.config()),
-                                   app::missingHelpPage(folder, app::kMainHelpPage), download))
+                                   app::missingHelpPage(folder, app::kMainHelpPage), modalDownload()))
             return;
     }
     showHelpPage(app::kMainHelpPage, folder, this, &dialogs_);

@@ -4,16 +4,13 @@
 #include "app/plugin_rows.h"
 #include "ui/dll_flt_manage_dialog.h"
 #include "ui/main_window.h"
-#include "ui/modal_download.h"
 
 namespace cf::ui {
 
 void MainWindow::editPluginRow(app::FilterRow& row) {
     app::PluginEditServices services{
         dialogs_, session_.config(), session_.programFolder(), app::serverBase(session_.config()),
-        [this](const std::string& url, const std::filesystem::path& file) {
-            return downloadModal(this, dialogs_, session_.config(), url, file);
-        },
+        modalDownload(),
         [this](const app::FilterRow& r) { return session_.rowSettings(r); },
         [this](app::FilterRow& r, const std::string& text) { session_.setRowSettings(r, text); }};
     app::editPluginRow(row, services);
